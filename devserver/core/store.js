@@ -3,7 +3,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 
 /** Raised whenever the shape of the state changes: an older file is then set aside. */
-const VERSION = 1;
+const VERSION = 2;
 
 const state = {};
 let file;

@@ -2,10 +2,11 @@
 const settings = require('../core/settings');
 const { state } = require('../core/store');
 const { accepted, demand, NOT_CONNECTED } = require('../core/replies');
-const { digest, passwordMatches, randomId } = require('../core/secrets');
+const { digest, hashPassword, passwordMatches, randomId } = require('../core/secrets');
 const { byId } = require('./users');
 
 const MAX_SESSIONS = 20;
+const MIN_PASSWORD_LENGTH = 5;
 
 const holdsToken = (user, token) => typeof token === 'string' && user.sessions.includes(digest(token));
 
@@ -18,6 +19,11 @@ function bySession({ appToken, appUUID }) {
 function knowsPassword(user, password) {
   if (user.passwordHash) return passwordMatches(password, user.passwordHash);
   return user.sample && digest(password) === digest(settings.JUBOLARK_SAMPLE_PASSWORD);
+}
+
+function newPasswordHash(password) {
+  demand(password.length >= MIN_PASSWORD_LENGTH, 'Le mot de passe est trop court.');
+  return hashPassword(password);
 }
 
 function demandAdmitted(user) {
@@ -47,4 +53,4 @@ const signedIn = (handler) => (fields, call) => {
   return handler(demand(call.user, NOT_CONNECTED), fields, call);
 };
 
-module.exports = { bySession, holdsToken, knowsPassword, demandAdmitted, signIn, signOut, warnOfWrongToken, signedIn };
+module.exports = { bySession, holdsToken, knowsPassword, newPasswordHash, demandAdmitted, signIn, signOut, warnOfWrongToken, signedIn };

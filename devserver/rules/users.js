@@ -27,7 +27,7 @@ const PRIVATE_DEFAULTS = {
   passwordHash: '', sample: false, computer: false, refusesDuels: false, banned: '', fbUUID: '', appleUUID: '',
   sessions: [], friends: [], notifications: [], unread: false, purchases: [], wonContests: [],
   tickets: {}, sharedContests: [], votes: {}, liked: [], usedCodes: [], seenAnnouncements: [],
-  lootbox: { takenOn: '', day: 0 }, today: { date: '' }, nextQuestion: 0, triviaOpen: false, video: null, openGame: null,
+  lootbox: { takenOn: '', day: 0 }, today: { date: '' }, nextQuestion: 0, triviaOpen: false, video: null, owedEnd: null,
 };
 
 function newUser(fields) {
@@ -46,10 +46,10 @@ function caller({ appUUID }) {
   return demand(user && !user.banned && user, NOT_CONNECTED);
 }
 
-/** What the user has done today: plays by counter and space, and the zones claimed. */
+/** What the user has done today: plays by counter and space, zones claimed, contests reached on foot. */
 function today(user) {
   if (user.today.date !== day()) {
-    user.today = { date: day(), zones: [], ...Object.fromEntries(COUNTERS.map((counter) => [counter, {}])) };
+    user.today = { date: day(), zones: [], reachedContests: [], ballContest: '', ...Object.fromEntries(COUNTERS.map((counter) => [counter, {}])) };
   }
   return user.today;
 }
