@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <chrono>
+#include <functional>
+#include <map>
+#include <optional>
+
+class QQuickWindow;
+
+using Seconds = std::chrono::duration<double>;
+using Action = std::function<void()>;
+using namespace std::chrono_literals;
+
+/// A call that the loop will make later. Dropping the handle does not cancel it.
+class Timer {
+public:
+    void Cancel();
+    bool IsPending() const;
+
+private:
+    friend class Loop;
+    quint64 id = 0;
+};
+
+/// The one clock: game time, real time, the wall clock, delayed calls and frames.
+/// It wakes only when something is due, so a still screen draws nothing. Main thread only.
+class Loop : public QObject {
+public:
+    static Loop& Get();
+
+    /// Game time since the start, which follows the time scale.
+    Seconds Time() const;
+    /// Time since the start, whatever the time scale.
+    Seconds RealTime() const;
+    /// Game time that the current frame covers.
+    Seconds DeltaTime() const { return deltaTime; }
+    /// The wall clock, in local time.
+    QDateTime Now() const;
+
+    double TimeScale() const { return timeScale; }
+    void SetTimeScale(double scale);
+
+    /// Each call is dropped when its owner is destroyed first.
+    Timer After(QObject* owner, Seconds delay, Action action);
+    Timer AfterRealTime(QObject* owner, Seconds delay, Action action);
+    Timer OnNextFrame(QObject* owner, Action action);
+
+    /// Frames follow this window's own pace while it is on view.
+    void Attach(QQuickWindow* window);
+
+    /// Stops the clock at `now`: from here on only `Advance` moves it.
+    void UseManualClock(const QDateTime& now);
+    void Advance(Seconds duration, Seconds frame = Seconds(1.0 / 60));
+
+    /// Forgets every pending call and goes back to the real clock.
+    void Reset();
+
+private:
+    friend class Timer;
+    using Ticks = std::chrono::nanoseconds;
+    enum class Kind { GameTime, RealTime, Frame };
+    struct Call {
+        Kind kind;
+        Ticks due;
+        QPointer<QObject> owner;
+        Action action;
+    };
+
+    Loop();
+    Ticks RealTicks() const;
+    Ticks GameTicks() const;
+    Timer Add(Call call);
+    std::optional<Ticks> Remaining(const Call& call) const;
+    std::optional<Ticks> UntilNextDelayedCall() const;
+    bool WantsFrame() const;
+    void Run(quint64 id);
+    void RunDelayedCalls();
+    void RunFrame();
+    void Arm();
+
+    std::map<quint64, Call> calls;
+    quint64 lastId = 0;
+    QElapsedTimer stopwatch;
+    QTimer delayTimer, frameTimer;
+    QPointer<QQuickWindow> window;
+
+    double timeScale = 1;
+    Ticks gameAtScaleChange{}, realAtScaleChange{}, lastFrame{};
+    Seconds deltaTime{};
+    bool inFrame = false;
+
+    std::optional<Ticks> manualTicks;
+    QDateTime manualStart;
+};

@@ -1,0 +1,44 @@
+#include "platform/net/HttpClient.h"
+
+#include <QNetworkReply>
+
+#include "platform/loop/Log.h"
+
+namespace {
+
+/// Qt reports HTTP error statuses as errors too; only those below this one mean that no whole answer came.
+constexpr auto FirstStatusError = QNetworkReply::ContentAccessDenied;
+
+void Follow(QNetworkReply* reply, HttpTransport::Completion done) {
+    const auto watchdog = std::make_shared<Timer>();
+    const auto restartWatchdog = [reply, watchdog] {
+        watchdog->Cancel();
+        *watchdog = Loop::Get().AfterRealTime(reply, HttpClient::Silence, [reply] { reply->abort(); });
+    };
+    // Not before the request has a connection: in a large batch it may wait long for its turn.
+    QObject::connect(reply, &QNetworkReply::socketStartedConnecting, reply, restartWatchdog);
+    QObject::connect(reply, &QNetworkReply::requestSent, reply, restartWatchdog);
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, restartWatchdog);
+
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, watchdog, done = std::move(done)] {
+        watchdog->Cancel();
+        reply->deleteLater();
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const bool answered =
+            status > 0 && (reply->error() == QNetworkReply::NoError || reply->error() >= FirstStatusError);
+        Guard([&] { done(answered ? std::optional(HTTPResponse{status, reply->readAll()}) : std::nullopt); });
+    });
+}
+
+}  // namespace
+
+void HttpClient::Post(const QUrl& url, const QByteArray& contentType, const QByteArray& body,
+                      Completion done) {
+    QNetworkRequest request(url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
+    Follow(network.post(request, body), std::move(done));
+}
+
+void HttpClient::Get(const QUrl& url, Completion done) {
+    Follow(network.get(QNetworkRequest(url)), std::move(done));
+}

@@ -1,0 +1,60 @@
+#include "platform/scene/Input.h"
+
+#include <QQuickWindow>
+
+Input& Input::Get() {
+    static Input* const input = new Input;
+    return *input;
+}
+
+void Input::Attach(QQuickWindow* newWindow) {
+    window = newWindow;
+    pointerDown = false;
+    window->installEventFilter(this);
+}
+
+double Input::Scale() const {
+    return window && window->width() > 0 ? CanvasWidth / window->width() : 1;
+}
+
+QSizeF Input::CanvasSize() const {
+    return {CanvasWidth, window ? window->height() * Scale() : 0};
+}
+
+QPointF Input::ToCanvas(QPointF windowPoint) const {
+    return {windowPoint.x() * Scale(), CanvasSize().height() - windowPoint.y() * Scale()};
+}
+
+QPointF Input::ToWindow(QPointF canvasPoint) const {
+    return QPointF(canvasPoint.x(), CanvasSize().height() - canvasPoint.y()) / Scale();
+}
+
+bool Input::eventFilter(QObject*, QEvent* event) {
+    const auto follow = [&](bool down, const Event<QPointF>& raised) {
+        const auto* pointerEvent = static_cast<QPointerEvent*>(event);
+        if (pointerEvent->pointCount() > 0) pointer = pointerEvent->points().first().position();
+        pointerDown = down;
+        raised.Raise(PointerPosition());
+    };
+    const auto isPrimary = [&] { return static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton; };
+
+    switch (event->type()) {
+        case QEvent::KeyPress:
+            if (const auto* key = static_cast<QKeyEvent*>(event); !key->isAutoRepeat())
+                OnKeyDown.Raise(key->key());
+            break;
+        case QEvent::MouseButtonPress:
+            if (isPrimary() && !pointerDown) follow(true, OnPointerDown);
+            break;
+        case QEvent::MouseButtonRelease:
+            if (isPrimary() && pointerDown) follow(false, OnPointerUp);
+            break;
+        case QEvent::TouchBegin: follow(true, OnPointerDown); break;
+        case QEvent::TouchEnd:
+        case QEvent::TouchCancel: follow(false, OnPointerUp); break;
+        case QEvent::MouseMove:
+        case QEvent::TouchUpdate: follow(pointerDown, OnPointerMove); break;
+        default: break;
+    }
+    return false;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QPointF>
+#include <QPointer>
+
+#include "platform/loop/Event.h"
+
+class QQuickWindow;
+
+/// The primary pointer (mouse or first finger) and the keys, as the whole window sees them.
+/// Positions are in screen pixels: a canvas 1080 wide with y upward, whatever the window's size.
+class Input : public QObject {
+public:
+    static constexpr double CanvasWidth = 1080;
+
+    static Input& Get();
+    void Attach(QQuickWindow* window);
+
+    bool IsPointerDown() const { return pointerDown; }
+    QPointF PointerPosition() const { return ToCanvas(pointer); }
+
+    QSizeF CanvasSize() const;
+    QPointF ToCanvas(QPointF windowPoint) const;
+    QPointF ToWindow(QPointF canvasPoint) const;
+
+    Event<QPointF> OnPointerDown, OnPointerMove, OnPointerUp;
+    /// A `Qt::Key` went down; held keys do not repeat.
+    Event<int> OnKeyDown;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    double Scale() const;
+
+    QPointer<QQuickWindow> window;
+    QPointF pointer;
+    bool pointerDown = false;
+};

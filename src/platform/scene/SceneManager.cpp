@@ -1,0 +1,61 @@
+#include "platform/scene/SceneManager.h"
+
+#include <QQmlEngine>
+
+namespace {
+SceneManager* current = nullptr;
+}
+
+SceneManager::SceneManager(QQmlEngine* qmlEngine, QQuickItem* stageItem)
+    : engine(qmlEngine), stage(stageItem) {
+    current = this;
+}
+
+SceneManager::~SceneManager() {
+    current = nullptr;
+    while (!children().isEmpty()) delete children().last();
+}
+
+SceneManager* SceneManager::Current() {
+    return current;
+}
+
+void SceneManager::Register(const QString& name, const QUrl& layout) {
+    layouts.insert(name, layout);
+}
+
+void SceneManager::LoadScene(const QString& name) {
+    if (!Has(name)) throw Failure("No scene named " + name);
+
+    if (std::ranges::any_of(scenes, [&](const Scene& scene) { return scene.kept && scene.name == name; })) {
+        UnloadScenes();
+    } else {
+        QQmlComponent layout(engine, layouts.value(name));
+        auto* root = qobject_cast<SceneObject*>(layout.beginCreate(engine->rootContext()));
+        if (!root) throw Failure("Cannot build the scene " + name + ": " + layout.errorString());
+        UnloadScenes();
+        root->setParent(this);
+        root->setParentItem(stage);
+        scenes.push_back({name, root});  // Before its objects wake, so that they can find each other.
+        layout.completeCreate();
+        if (layout.isError()) throw Failure(layout.errorString());
+    }
+    activeScene = name;
+    OnSceneLoaded.Raise(name);
+}
+
+void SceneManager::LoadSceneAsync(const QString& name) {
+    Loop::Get().OnNextFrame(this, [this, name] { LoadScene(name); });
+}
+
+void SceneManager::KeepAcrossScenes(const QQuickItem* object) {
+    for (Scene& scene : scenes)
+        if (scene.root && (scene.root == object || scene.root->isAncestorOf(object))) scene.kept = true;
+}
+
+void SceneManager::UnloadScenes() {
+    std::erase_if(scenes, [](const Scene& scene) {
+        if (!scene.kept && scene.root) scene.root->Destroy();
+        return !scene.kept;
+    });
+}

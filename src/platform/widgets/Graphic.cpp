@@ -1,0 +1,62 @@
+#include "platform/widgets/Graphic.h"
+
+#include "platform/loop/Log.h"
+
+Graphic::Graphic(QQuickItem* parent) : SceneObject(parent) {
+    setAcceptedMouseButtons(Qt::LeftButton);
+}
+
+void Graphic::SetColor(const QColor& color) {
+    if (std::exchange(painted, color) != color) emit colorChanged();
+}
+
+void Graphic::SetLayoutColor(const QColor& color) {
+    if (std::exchange(layoutColor, color) != color) emit colorChanged();
+}
+
+void Graphic::SetInteractable(bool value) {
+    if (std::exchange(interactable, value) != value) emit interactableChanged();
+}
+
+void Graphic::SetPressed(bool value) {
+    if (std::exchange(pressed, value) != value) emit pressedChanged();
+}
+
+void Graphic::Click() {
+    if (!interactable) return;
+    const Action current = action;  // It may replace itself.
+    emit clicked();
+    invoke(handler, argument);
+    if (current) Guard(current);
+}
+
+void Graphic::componentComplete() {
+    SceneObject::componentComplete();
+    CheckHandler(handler);
+}
+
+void Graphic::mousePressEvent(QMouseEvent* event) {
+    event->setAccepted(TakesTaps());
+    if (!TakesTaps()) return;
+    if (triggersOnPress)
+        Click();
+    else
+        SetPressed(true);
+}
+
+void Graphic::mouseMoveEvent(QMouseEvent* event) {
+    if (!triggersOnPress) SetPressed(contains(event->position()));
+}
+
+void Graphic::mouseReleaseEvent(QMouseEvent*) {
+    const bool tapped = pressed && isVisible();
+    SetPressed(false);
+    if (tapped) Click();
+}
+
+void Graphic::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool activates = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    event->setAccepted(activates && TakesTaps() && hasActiveFocus() && isVisible());
+    if (event->isAccepted()) Click();
+}

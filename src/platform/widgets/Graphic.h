@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QColor>
+
+#include "platform/scene/SceneObject.h"
+
+/// A scene object with a colour, which reacts to taps once it has a handler or a click action.
+class Graphic : public SceneObject {
+    Q_OBJECT
+    QML_ELEMENT
+    /// The layout writes its own colour here and reads the one in force.
+    Q_PROPERTY(QColor color READ Color WRITE SetLayoutColor NOTIFY colorChanged)
+    /// The `Q_INVOKABLE` of an ancestor (the screen, then the interface root) that a tap runs.
+    Q_PROPERTY(QString handler MEMBER handler)
+    Q_PROPERTY(QVariant argument MEMBER argument)
+    /// Takes taps even without a handler, so that they reach `clicked` and nothing underneath.
+    Q_PROPERTY(bool tappable MEMBER tappable)
+    /// Reacts when the pointer goes down instead of when it comes up.
+    Q_PROPERTY(bool triggersOnPress MEMBER triggersOnPress)
+    Q_PROPERTY(bool interactable READ IsInteractable WRITE SetInteractable NOTIFY interactableChanged)
+    Q_PROPERTY(bool pressed READ IsPressed NOTIFY pressedChanged)
+
+public:
+    explicit Graphic(QQuickItem* parent = nullptr);
+
+    QColor Color() const { return painted.isValid() ? painted : layoutColor; }
+    /// An invalid colour brings the layout's own back.
+    void SetColor(const QColor& color);
+
+    bool IsInteractable() const { return interactable; }
+    void SetInteractable(bool value);
+    bool IsPressed() const { return pressed; }
+    /// Whether a tap would do anything.
+    bool TakesTaps() const { return interactable && (tappable || action || !handler.isEmpty()); }
+
+    /// Sets the one click action, in place of any earlier one; an empty action removes it.
+    void OnClick(Action onClick) { action = std::move(onClick); }
+    /// What a tap does.
+    virtual void Click();
+
+signals:
+    void colorChanged();
+    void interactableChanged();
+    void pressedChanged();
+    void clicked();
+
+protected:
+    void componentComplete() override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseUngrabEvent() override { SetPressed(false); }
+    void keyPressEvent(QKeyEvent* event) override;
+
+    bool tappable = false;
+
+private:
+    void SetLayoutColor(const QColor& color);
+    void SetPressed(bool value);
+
+    QColor layoutColor = Qt::white, painted;
+    QString handler;
+    QVariant argument;
+    Action action;
+    bool triggersOnPress = false, interactable = true, pressed = false;
+};

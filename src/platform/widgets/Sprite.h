@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QImage>
+#include <functional>
+#include <memory>
+
+class QObject;
+
+/// A shared handle to a picture, which may still be on its way. Copies see the same picture arrive.
+/// Main loop only, except `Decode`.
+class Sprite {
+public:
+    enum class Status { None, Pending, Ready, Failed };
+
+    Sprite() = default;
+    explicit Sprite(const QImage& image);
+    /// One of the app's SVG drawings, by its path in the assets without the extension.
+    static Sprite FromAsset(const QString& name);
+    /// A drawing of the assets' "art" folder.
+    static Sprite FromArt(const QString& name) { return FromAsset("art/" + name); }
+    /// A picture that `Settle` will deliver.
+    static Sprite Pending();
+
+    /// Decodes PNG or JPEG bytes. Throws on anything else, and on a picture that claims a huge size.
+    static QImage Decode(const QByteArray& bytes);
+
+    Status GetStatus() const;
+    bool IsReady() const { return GetStatus() == Status::Ready; }
+    /// Ends the wait; a null image marks the sprite as failed.
+    void Settle(const QImage& image) const;
+    /// Runs `action` once the sprite is no longer pending (at once when it is not), unless `owner` is gone.
+    void WhenSettled(QObject* owner, std::function<void()> action) const;
+
+    QSize Size() const;
+    /// The picture at exactly that size; drawings stay sharp.
+    QImage Render(QSize size) const;
+    /// Tells this picture from every other of the run.
+    quint64 Id() const;
+    /// Whether another handle shares this picture.
+    bool IsShared() const { return state.use_count() > 1; }
+
+    bool operator==(const Sprite&) const = default;
+
+private:
+    struct State;
+    std::shared_ptr<State> state;
+};

@@ -1,0 +1,9 @@
+import JuboLark
+
+// A square picture.
+Picture {
+    property int size: Theme.icon
+
+    implicitWidth: size
+    implicitHeight: size
+}

@@ -1,0 +1,6 @@
+import JuboLark
+
+TextLabel {
+    color: Theme.inkSoft
+    fontSize: Theme.fontSmall
+}

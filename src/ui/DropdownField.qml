@@ -1,0 +1,75 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import JuboLark
+
+// One choice in a list that unfolds, under its label.
+DropdownBase {
+    id: field
+
+    property alias label: caption.text
+    property string placeholder
+    property bool invalid: false
+
+    implicitHeight: combo.y + combo.height
+    Layout.fillWidth: true
+
+    Caption { id: caption; x: Theme.gapTiny; width: parent.width - x; active: text; bold: true; maxLines: 1 }
+    T.ComboBox {
+        id: combo
+        y: caption.active ? caption.height + Theme.gapTiny : 0
+        width: parent.width
+        height: Theme.touch
+        leftPadding: Theme.gap
+        rightPadding: Theme.iconLarge
+        enabled: field.interactable
+        model: field.options
+        Accessible.name: caption.text || field.placeholder
+        onActivated: index => field.pick(index)
+        onDownChanged: if (down) currentIndex = field.value
+
+        background: FieldFrame { focused: combo.activeFocus; invalid: field.invalid }
+        indicator: Icon {
+            anchors { right: parent.right; rightMargin: Theme.gapSmall; verticalCenter: parent.verticalCenter }
+            name: combo.enabled ? "expand_more" : "lock"
+            color: Theme.inkSoft
+        }
+        contentItem: TextLabel {
+            text: field.options[field.value] ?? field.placeholder
+            color: field.value < 0 ? Theme.inkSoft : Theme.ink
+            maxLines: 1
+        }
+        delegate: T.ItemDelegate {
+            id: option
+
+            required property int index
+            required property string modelData
+
+            width: combo.width
+            height: Theme.touch
+            leftPadding: Theme.gap
+            rightPadding: Theme.gap
+            contentItem: TextLabel { text: option.modelData; bold: option.index === field.value; maxLines: 1 }
+            background: Rectangle {
+                visible: option.down || option.index === combo.highlightedIndex
+                radius: Theme.radiusSmall
+                color: Theme.mintPale
+            }
+        }
+        popup: T.Popup {
+            y: combo.height
+            width: combo.width
+            height: Math.min(combo.count, 5.5) * Theme.touch + 2 * padding
+            padding: Theme.stroke
+            margins: Theme.gapSmall
+            background: FieldFrame { focused: true }
+            contentItem: ListView {
+                clip: true
+                model: combo.popup.visible ? combo.delegateModel : null
+                currentIndex: combo.highlightedIndex
+                highlightMoveDuration: 0
+            }
+        }
+    }
+}

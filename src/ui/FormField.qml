@@ -1,0 +1,57 @@
+import QtQuick
+import QtQuick.Layouts
+import JuboLark
+
+// One line of text to type, under its label.
+InputFieldBase {
+    id: field
+
+    property alias label: caption.text
+    property alias placeholder: hint.text
+    property alias icon: glyph.name
+    property bool secret: false
+    property alias readOnly: input.readOnly
+    property alias inputMethodHints: input.inputMethodHints
+
+    implicitHeight: box.y + box.height
+    Layout.fillWidth: true
+
+    Caption { id: caption; x: Theme.gapTiny; width: parent.width - x; active: text; bold: true; maxLines: 1 }
+    FieldFrame {
+        id: box
+        y: caption.active ? caption.height + Theme.gapTiny : 0
+        width: parent.width
+        height: Theme.touch
+        focused: input.activeFocus
+        invalid: field.invalid
+
+        Icon { id: glyph; x: Theme.gap; anchors.verticalCenter: parent.verticalCenter; color: Theme.inkSoft }
+        TextLabel {
+            id: hint
+            anchors { fill: parent; leftMargin: input.leftPadding; rightMargin: Theme.gap }
+            active: !field.text
+            color: Theme.inkSoft
+            maxLines: 1
+        }
+        TextInput {
+            id: input
+            anchors.fill: parent
+            leftPadding: glyph.name ? glyph.x + glyph.width + Theme.gapSmall : Theme.gap
+            rightPadding: Theme.gap
+            clip: contentWidth > width - leftPadding - rightPadding
+            text: field.text
+            color: readOnly ? Theme.inkSoft : Theme.ink
+            selectionColor: Theme.mint
+            selectedTextColor: Theme.ink
+            font { family: Theme.fontFamily; pixelSize: Theme.fontBody }
+            verticalAlignment: TextInput.AlignVCenter
+            echoMode: field.secret ? TextInput.Password : TextInput.Normal
+            passwordCharacter: "•"
+            activeFocusOnTab: true
+            Accessible.role: Accessible.EditableText
+            Accessible.name: caption.text || hint.text
+            onTextEdited: field.text = text
+            onAccepted: field.submitHandler ? field.invoke(field.submitHandler) : nextItemInFocusChain().forceActiveFocus()
+        }
+    }
+}

@@ -1,0 +1,44 @@
+import QtQuick
+import QtQuick.Layouts
+import JuboLark
+
+// The chunky button of a screen's main action.
+Pressable {
+    id: button
+
+    property string icon
+    property bool outlined: false
+    property int maxLines: 2
+    readonly property int iconRoom: icon ? Theme.icon + Theme.gapSmall : 0
+
+    color: Theme.banana
+    opacity: interactable ? 1 : Theme.dimmed
+    implicitWidth: caption.implicitWidth + iconRoom + 2 * Theme.gapMedium
+    implicitHeight: Math.max(Theme.controlHeight, caption.implicitHeight + Theme.gapMedium + Theme.edge)
+    Layout.fillWidth: true
+
+    Slab {
+        id: slab
+        face: button.selected ? Theme.accent : button.color
+        sunk: button.pressed
+        outlined: button.outlined
+    }
+    Row {
+        anchors { centerIn: parent; verticalCenterOffset: slab.sinking - Theme.edge / 2 }
+        spacing: Theme.gapSmall
+
+        Icon { anchors.verticalCenter: parent.verticalCenter; visible: name; name: button.icon; color: caption.color }
+        TextLabel {
+            id: caption
+            width: Math.min(implicitWidth, button.width - button.iconRoom - Theme.gapMedium)
+            text: button.text
+            spriteArt: button.spriteArt
+            fontSize: button.fontSize
+            color: button.selected ? Theme.accentText : button.textColor
+            bold: true
+            centered: true
+            maxLines: button.maxLines
+            Accessible.ignored: true
+        }
+    }
+}

@@ -1,0 +1,37 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import JuboLark
+
+SceneObject {
+    id: dots
+
+    property real phase
+
+    objectName: "LoadingDots"
+    implicitHeight: Theme.touch
+    Layout.fillWidth: true
+    Accessible.role: Accessible.ProgressBar
+    Accessible.name: "Chargement"
+
+    NumberAnimation on phase { from: 0; to: 2 * Math.PI; duration: 1.5 * Theme.slow; loops: Animation.Infinite; running: dots.visible }
+
+    Row {
+        anchors.centerIn: parent
+        spacing: Theme.gapSmall
+
+        Repeater {
+            model: dots.visible ? 3 : 0
+
+            Rectangle {
+                required property int index
+
+                width: Theme.gap
+                height: width
+                radius: width / 2
+                color: Theme.mintDeep
+                scale: 0.75 + 0.25 * Math.sin(dots.phase - index)
+            }
+        }
+    }
+}

@@ -1,0 +1,67 @@
+import QtQuick
+import QtQuick.Layouts
+import JuboLark
+
+// The dimmed screen and the dialog of a modal. What does not fit scrolls.
+Item {
+    id: frame
+
+    default property alias content: body.data
+    property alias title: heading.text
+    property alias art: picture.art
+    /// What the cross runs; without one there is no cross.
+    property string closeHandler
+    /// A press outside the dialog runs `closeHandler` too.
+    property bool closesOnOutsidePress: false
+
+    anchors.fill: parent
+    onVisibleChanged: if (visible) { entrance.restart(); list.topRequested(); }
+
+    NumberAnimation { id: entrance; target: dialog; property: "scale"; from: 0.92; to: 1; duration: Theme.normal; easing.type: Easing.OutBack }
+
+    Graphic {
+        objectName: "Outside"
+        anchors.fill: parent
+        tappable: true
+        triggersOnPress: true
+        handler: frame.closesOnOutsidePress ? frame.closeHandler : ""
+
+        Rectangle { anchors.fill: parent; color: Theme.scrim }
+        WheelHandler {}
+    }
+    Graphic {
+        id: dialog
+        x: Math.round((frame.width - width) / 2)
+        y: Math.round((frame.height - height) / 2)
+        width: Math.min(frame.width - 2 * Theme.gapMedium, Theme.dialogWidth)
+        height: Math.min(frame.height - 2 * Theme.gapMedium, list.implicitHeight + 2 * Theme.gapSmall)
+        tappable: true
+        Accessible.role: Accessible.Dialog
+        Accessible.name: heading.text
+
+        Rectangle { anchors.fill: parent; radius: Theme.radiusLarge; color: Theme.surface }
+        ScrollList {
+            id: list
+            anchors { fill: parent; topMargin: Theme.gapSmall; bottomMargin: Theme.gapSmall }
+
+            Art { id: picture; active: art; size: art.startsWith("jubo") ? Theme.illustration : Theme.thumbnail; Layout.alignment: Qt.AlignHCenter }
+            Heading {
+                id: heading
+                active: text
+                centered: true
+                Layout.leftMargin: frame.closeHandler && !picture.active ? Theme.iconLarge : 0
+                Layout.rightMargin: Layout.leftMargin
+            }
+            ColumnLayout { id: body; spacing: Theme.gap }
+        }
+        IconButton {
+            anchors { top: parent.top; right: parent.right; margins: Theme.gapSmall }
+            active: frame.closeHandler
+            icon: "close"
+            text: "Fermer"
+            color: Theme.surface
+            textColor: Theme.inkSoft
+            handler: frame.closeHandler
+        }
+    }
+}
