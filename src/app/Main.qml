@@ -1,0 +1,118 @@
+import QtQuick
+import JuboLark
+
+// The main scene: the managers, and a slot for each screen and modal.
+MainManager {
+    id: app
+
+    component FullScreen: LayoutSlot { anchors.fill: parent }
+    component UnderTopBar: FullScreen { anchors.topMargin: Theme.barHeight }
+    component BetweenBars: UnderTopBar { anchors.bottomMargin: Theme.tabBarHeight }
+
+    objectName: "MainManager"
+    anchors.fill: parent
+    z: 1  // Over a game's scene, for the overlay and the toasts.
+
+    logo: "logo"
+    logoBack: "logo-back"
+    logoImage: topBar.logo
+    avatarImage: topBar.avatar
+    bananas: topBar.bananas
+    ananas: topBar.ananas
+    leagueImage: sideMenu.league
+    points: sideMenu.points
+    level: sideMenu.level
+    logoNamespaceImage: sideMenu.spaceLogo
+    backgroundImage: sideMenu.backdrop
+    onBarsChanged: {
+        Theme.accent = spacePrimary.valid ? spacePrimary : Theme.mint;
+        Theme.accentSecond = spaceSecondary.valid ? spaceSecondary : Theme.banana;
+        Theme.accentText = spacePrimary.valid && spaceText.valid ? spaceText : Theme.ink;
+    }
+
+    DataManager {}
+    HTTPManager {}
+    SocketManager {}
+
+    GuiManager {
+        id: gui
+
+        objectName: "GuiManager"
+        anchors.fill: parent
+        root: layoutRoot
+        pseudo: sideMenu.pseudo
+        disconnectBtn: sideMenu.disconnectBtn
+        sendConfirmationButton: sideMenu.sendConfirmationButton
+        separator1: sideMenu.separator1
+        separator2: sideMenu.separator2
+
+        SceneObject {
+            id: layoutRoot
+
+            objectName: "Root"
+            anchors.fill: parent
+
+            // Start and sign-in
+            FullScreen { view: "MenuPanel" }
+            FullScreen { view: "LoadingPanel" }
+            FullScreen { view: "LoginPanel" }
+            UnderTopBar { view: "ConnexionPanel" }
+
+            // Profile and ranking
+            UnderTopBar { view: "AchievementPanel" }
+
+            // Partner spaces
+            BetweenBars { view: "HomePartnerPanel" }
+            BetweenBars { view: "PartnerHomePanel" }
+            UnderTopBar { view: "CGUPanel" }
+
+            // Games
+            UnderTopBar { view: "TriviaPanel" }
+
+            // Rewards
+
+            // Reward zones
+
+            TopBar {
+                id: topBar
+                width: parent.width
+                showsUser: !gui.hasUserHeader
+                signedIn: app.signedIn
+                title: app.spaceLabel
+            }
+            HubBar { anchors.bottom: parent.bottom; width: parent.width; currentView: gui.currentView }
+            PartnerBar { anchors.bottom: parent.bottom; width: parent.width; currentView: gui.currentView }
+            SideMenu {
+                id: sideMenu
+                anchors.fill: parent
+                signedIn: app.signedIn
+                notificationsOn: app.notificationsOn
+                inSpace: app.inSpace
+            }
+
+            // The shell's modals
+            FullScreen { view: "AppQuitModal" }
+            FullScreen { view: "DisconnectModal" }
+            FullScreen { view: "ReinitModal" }
+            FullScreen { view: "MessageModal" }
+
+            // Account modals
+            FullScreen { view: "ConnexionModal" }
+            FullScreen { view: "AcceptModal" }
+            FullScreen { view: "PrivacyModal" }
+
+            // Partner modals
+
+            // Game modals
+            FullScreen { view: "GamemodeModal" }
+            FullScreen { view: "TriviaQuitModal" }
+
+            // Reward modals
+
+            // Map modals
+        }
+    }
+
+    BusyOverlay { anchors.fill: parent }
+    ToastBubble { anchors.fill: parent }
+}

@@ -1,0 +1,77 @@
+#include "shell/MainManager.h"
+
+#include "accounts/signin/MenuPanel.h"
+#include "platform/scene/Input.h"
+#include "platform/services/Application.h"
+#include "platform/storage/Preferences.h"
+#include "shell/Screens.h"
+#include "shell/menu/SystemModals.h"
+
+void MainManager::Awake() {
+    if (Register()) SetState(AppState::Connecting);
+}
+
+void MainManager::Start() {
+    Application& application = Application::Get();
+    deeplinkURL = application.launchUrl;
+    application.OnFocusChanged.Subscribe(this, [this](bool focus) { FocusChanged.Raise(focus); });
+    Log::OnMessage().Subscribe(this, &MainManager::HandleException);
+    Input::Get().OnKeyDown.Subscribe(this, [](int key) {
+        if ((key == Qt::Key_Escape || key == Qt::Key_Back) && Gui().IsActive())
+            Gui().ShowModal<AppQuitModal>();
+    });
+
+    Socket().OnUserUpdate.Subscribe(this, [this](const User&) { RefreshBars(); });
+    connect(&Gui(), &GuiManager::panelChanged, this, [this] {
+        Guard([this] {
+            RefreshLogo();
+            RefreshBars();
+        });
+    });
+    Gui().ShowPanel<MenuPanel>();
+}
+
+void MainManager::SetState(AppState value) {
+    StateChanged.Raise(value);
+    state = value;
+}
+
+void MainManager::SetApiType(ApiType value) {
+    if (std::exchange(_apiType, value) != value) Preferences::Get().DeleteAll();
+    endpoints.reset();
+}
+
+const Configuration& MainManager::Endpoints() {
+    if (!endpoints) endpoints = ApiTypeMethods::GetConfiguration(apiType());
+    return *endpoints;
+}
+
+void MainManager::HandleException(const QString&, LogType type) {
+    if (type == LogType::Exception && LoadingIndicator::IsInitialized()) Busy().Hide();
+}
+
+void MainManager::RefreshLogo() {
+    static const QStringList plainLogoScreens{"HomePartnerPanel", "ShoppingPanel",    "MyStatsPanel",
+                                              "FeedbackPanel",    "EditProfilePanel", "NotifsPanel"};
+    logoImage->SetSprite(Sprite::FromArt(plainLogoScreens.contains(Gui().CurrentView()) ? logo : logoBack));
+}
+
+void MainManager::RefreshBars() {
+    const auto& space = Config().currentNamespace;
+    OnInitalisation(Config().SignedInUser(), space ? &*space : nullptr);
+}
+
+void MainManager::OnInitalisation(const User* user, const Namespace* ns) {
+    RefreshUser(user);
+    signedIn = user != nullptr;
+    notificationsOn = user && user->notif;
+
+    inSpace = ns != nullptr;
+    spaceLabel = ns ? ns->label : QString();
+    spacePrimary = ns ? ParseHtmlColor(ns->colorPrimary) : QColor();
+    spaceSecondary = ns ? ParseHtmlColor(ns->colorSecondary) : QColor();
+    spaceText = ns ? ParseHtmlColor(ns->colorText) : QColor();
+    backgroundImage->ReplaceSprite(ns ? ns->GetSpriteImageAsync() : Sprite());
+    logoNamespaceImage->ReplaceSprite(ns ? ns->GetSpriteLogoAsync() : Sprite());
+    emit barsChanged();
+}

@@ -1,0 +1,76 @@
+// What `SocketManager` does with the events that the server sends unasked.
+
+#include "accounts/signin/MenuPanel.h"
+#include "games/duel/Duel.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/Application.h"
+#include "rewards/notifications/Notifs.h"
+#include "shell/Screens.h"
+
+namespace {
+
+const QString ConnectionNotice = QStringLiteral("Vérifier votre connexion internet");
+
+void OnConnect(const Json&) {
+    if (Busy().IsShowing(ConnectionNotice)) Busy().Hide();
+}
+
+void OnDisconnect(const Json&) {
+    if (!Application::Get().HasNetwork()) Busy().Show("Problème de connexion", ConnectionNotice);
+}
+
+void OnWrongToken(const Json&) {
+    Toast::Show("Vous avez été déconnecté, veuillez vous reconnecter !");
+    Gui().ShowPanel<MenuPanel>();
+}
+
+void OnJuboHour(const Json& push) {
+    const bool isOn = Field<bool>(push, "value");
+    if (Config().boost) Config().boost->jubohour = isOn;
+}
+
+void LogChanges(const User& before, const User& after) {
+    if (before.league != after.league) Analytics::SetUserProperty("league", after.league);
+    if (before.level != after.level) {
+        Analytics::LogEvent("passage_niveau", {{"niveau", after.level}});
+        Analytics::SetUserProperty("level", QString::number(after.level));
+    }
+    if (before.avatars.size() != after.avatars.size()) Analytics::LogEvent("gagne_avatar");
+    if (before.avatar != after.avatar) Analytics::LogEvent("change_avatar");
+    if (before.nbconcourswin != after.nbconcourswin) Analytics::LogEvent("concours_gagne");
+}
+
+void OnUser(User pushed) {
+    auto& current = Config().user;
+    if (!current || current->id != pushed.id) return;
+    LogChanges(*current, pushed);
+    pushed.announcementsViewed = current->announcementsViewed;
+    current = pushed;
+    Socket().OnUserUpdate.Raise(pushed);
+}
+
+void OnDuel(const Duel& duel) {
+    if (Socket().duelLock) return;
+    Socket().OnDuelFound.Raise(duel);
+    Socket().duelLock = true;
+}
+
+void OnNotification(const Json& push) {
+    const auto notif = Field<Notifs>(push, "notif");
+    Socket().OnReceiveNotif.Raise(notif);
+}
+
+}  // namespace
+
+void SocketManager::RegisterPushes() {
+    On("connect", this, OnConnect);
+    On("disconnect", this, OnDisconnect);
+    On("api:wrong-token", this, OnWrongToken);
+    On("api:update-apihour", this, OnJuboHour);
+    On<User>("api:update-user", this, OnUser);
+    On<Duel>("api:duel-found", this, OnDuel);
+    On("api:notif-receive", this, OnNotification);
+    On("api:disable-ar-game", this,
+       [this](const Json& push) { OnDisableArGame.Raise(Field<QString>(push, "id")); });
+    On("api:invitedueldeny", this, [this](const Json&) { OnInviteDuelDeny.Raise(); });
+}

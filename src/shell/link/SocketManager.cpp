@@ -1,0 +1,92 @@
+#include "shell/link/SocketManager.h"
+
+#include "platform/services/Services.h"
+#include "shell/MainManager.h"
+#include "shell/config/Configuration.h"
+
+namespace {
+constexpr Seconds HeartbeatPeriod = 10s, PushRegistrationDelay = 1s;
+}
+
+void SocketManager::Awake() {
+    if (!Register()) return;
+    socket = &Services::Get<SocketLink>();
+    socket->OnEvent.Subscribe(this, &SocketManager::Deliver);
+    socket->Open({.address = QUrl(MainManager::Instance()->Endpoints().SOCKET_IO_ENDPOINT),
+                  .nameSpace = "/api",
+                  .reconnectionAttempts = std::numeric_limits<int>::max(),
+                  .reconnectionDelay = 500ms,
+                  .timeout = 10s});
+}
+
+void SocketManager::Start() {
+    After(PushRegistrationDelay, [this] { RegisterPushes(); });
+    StartRoutine(Heartbeat());
+}
+
+Routine SocketManager::Heartbeat() {
+    for (;;) {
+        co_await Wait(HeartbeatPeriod);
+        Emit("api:heartbeat", Json::object(), SocketLink::WhenDown::Drop);
+    }
+}
+
+void SocketManager::Emit(const QString& request, Json data, SocketLink::WhenDown whenDown) {
+    data["appToken"] = Config().appToken;
+    data["appUUID"] = Config().appUUID;
+    socket->Emit(request, PrintJson(data), whenDown);
+}
+
+void SocketManager::Emit(const QString& request, Json data, QObject* owner, Handler reply) {
+    Emit(request, std::move(data));
+    Once(request, owner, std::move(reply));
+}
+
+void SocketManager::Emit(const QString& request, QObject* owner, Handler reply) {
+    Emit(request, Json::object(), owner, std::move(reply));
+}
+
+void SocketManager::On(const QString& request, QObject* owner, Handler handler) {
+    Add({request, owner, [handler](const SocketEvent& event) { handler(event.argument); }});
+}
+
+void SocketManager::Once(const QString& request, QObject* owner, Handler handler) {
+    Add({request, owner, [handler](const SocketEvent& event) { handler(event.argument); }, true});
+}
+
+void SocketManager::OnGetRaw(const QString& request, QObject* owner,
+                             std::function<void(const QByteArray&)> handler) {
+    Add({request, owner, [handler](const SocketEvent& event) {
+             if (!event.attachments.isEmpty()) handler(event.attachments.first());
+         }});
+}
+
+void SocketManager::Off(const QString& request) {
+    Remove([&](const Subscription& subscription) { return subscription.request == request; });
+}
+
+void SocketManager::Off(const QObject* owner) {
+    Remove([&](const Subscription& subscription) { return subscription.owner == owner; });
+}
+
+void SocketManager::Add(Subscription subscription) {
+    subscriptions.push_back(std::make_shared<Subscription>(std::move(subscription)));
+}
+
+void SocketManager::Remove(const std::function<bool(const Subscription&)>& unwanted) {
+    // Walks a copy: releasing a handler may run code that subscribes.
+    for (const auto& subscription : std::vector(subscriptions)) {
+        if (subscription->owner && !unwanted(*subscription)) continue;
+        subscription->owner = nullptr;
+        std::erase(subscriptions, subscription);
+    }
+}
+
+void SocketManager::Deliver(const SocketEvent& event) {
+    for (const auto& subscription : std::vector(subscriptions)) {
+        if (!subscription->owner || subscription->request != event.name) continue;
+        if (subscription->once)
+            Remove([&](const Subscription& other) { return &other == subscription.get(); });
+        Guard([&] { subscription->handler(event); });
+    }
+}

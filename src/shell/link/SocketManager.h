@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/net/SocketLink.h"
+#include "shell/link/RequestResult.h"
+#include "shell/util/Singleton.h"
+
+struct ARGame;
+struct Duel;
+struct Notifs;
+struct Trivia;
+struct User;
+
+/// The app's one Socket.IO connection: emits that carry the credentials, replies, and the server's pushes.
+/// A handler gets the event's first argument, and falls silent when its owner is destroyed.
+class SocketManager : public SceneObject, public Singleton<SocketManager> {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using Handler = std::function<void(const Json&)>;
+
+    void Emit(const QString& request, Json data = Json::object(),
+              SocketLink::WhenDown whenDown = SocketLink::WhenDown::Queue);
+    /// The reply is simply the next event of the same name.
+    void Emit(const QString& request, Json data, QObject* owner, Handler reply);
+    void Emit(const QString& request, QObject* owner, Handler reply);
+
+    void On(const QString& request, QObject* owner, Handler handler);
+    void Once(const QString& request, QObject* owner, Handler handler);
+    /// Hands over the first binary attachment; an event without one is ignored.
+    void OnGetRaw(const QString& request, QObject* owner, std::function<void(const QByteArray&)> handler);
+    /// Removes every handler of that name, whoever registered it.
+    void Off(const QString& request);
+    /// Removes every handler of that owner.
+    void Off(const QObject* owner);
+
+    template <class T>
+    void On(const QString& request, QObject* owner,
+            std::type_identity_t<std::function<void(const T&)>> handler) {
+        On(request, owner, [handler](const Json& data) { handler(FromJson<T>(data)); });
+    }
+
+    SocketLink& Link() const { return *socket; }
+
+    Event<const User&> OnUserUpdate;
+    Event<const Duel&> OnDuelFound;
+    Event<const Trivia&> OnTriviaStart;
+    Event<const ARGame&> OnARStart;
+    Event<const Notifs&> OnReceiveNotif;
+    Event<const QString&> OnDisableArGame;
+    Event<> OnInviteDuelDeny;
+
+    /// While set, found duels are ignored. A found duel sets it and the duel screen clears it.
+    bool duelLock = false;
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    struct Subscription {
+        QString request;
+        QPointer<QObject> owner;
+        std::function<void(const SocketEvent&)> handler;
+        bool once = false;
+    };
+    void Add(Subscription subscription);
+    void Remove(const std::function<bool(const Subscription&)>& unwanted);
+    void Deliver(const SocketEvent& event);
+    Routine Heartbeat();
+    void RegisterPushes();
+
+    SocketLink* socket = nullptr;
+    std::vector<std::shared_ptr<Subscription>> subscriptions;
+};
+
+inline SocketManager& Socket() {
+    return *SocketManager::Instance();
+}

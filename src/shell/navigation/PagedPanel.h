@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/json/Json.h"
+#include "platform/widgets/ListContainer.h"
+#include "shell/navigation/Pager.h"
+#include "shell/navigation/Panel.h"
+
+/// A screen around one list that is loaded page by page, grows at its end and reloads when pulled.
+/// By default the first page is loaded at the first showing and kept until `OnUnload`.
+class PagedPanel : public Panel {
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(ListContainer* container MEMBER container REQUIRED)
+    Q_PROPERTY(QQmlComponent* rowTemplate MEMBER rowTemplate REQUIRED)
+    /// Added when the first page has no row.
+    Q_PROPERTY(QQmlComponent* emptyTemplate MEMBER emptyTemplate REQUIRED)
+
+public:
+    void OnShow(const Datas& datas, Callback callback) override;
+    void OnUnload() override;
+
+    Q_INVOKABLE void onScrollBarValueChange(double value);
+    Q_INVOKABLE void OnPullRefresh() { Refresh(); }
+
+protected:
+    struct Request {
+        QString name;
+        Json body;
+    };
+    virtual Request RequestFor(const Pager::Page& page) const = 0;
+    /// Spawns the reply's rows in `container`.
+    virtual void AddRows(const Json& reply) = 0;
+
+    /// Empties the list and loads its first page; `callback` runs once that is in.
+    void Refresh(Callback callback = {});
+
+    ListContainer* container = nullptr;
+    QQmlComponent *rowTemplate = nullptr, *emptyTemplate = nullptr;
+    /// The first page is in.
+    bool initialized = false;
+
+private:
+    void Load(const Pager::Page& page, Callback callback);
+    void EndWaiting();
+
+    Pager pager;
+};

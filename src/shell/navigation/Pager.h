@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+
+/// The paging of a list. `limit` is an end position, not a count.
+class Pager {
+public:
+    static constexpr int PageSize = 10;
+
+    struct Page {
+        int skip, limit;
+        /// Tells this run of pages from an earlier one.
+        int run;
+        bool IsFirst() const { return skip == 0; }
+    };
+
+    explicit Pager(int firstSize = PageSize) : firstPageSize(firstSize) {}
+
+    /// Starts over: pages still on their way become stale.
+    void Reset() {
+        ++run;
+        currentPage = 0;
+        hasMore = false;
+    }
+
+    Page First() {
+        Reset();
+        return {0, firstPageSize, run};
+    }
+
+    /// The page to ask for when the list is at its end (0), has more, and awaits none.
+    std::optional<Page> Next(double scrollValue) {
+        if (scrollValue > 0 || !hasMore) return std::nullopt;
+        hasMore = false;
+        const int skip = PageSize * currentPage + firstPageSize;
+        return Page{skip, skip + PageSize, run};
+    }
+
+    bool IsStale(const Page& page) const { return page.run != run; }
+
+    void Received(const Page& page, bool more) {
+        hasMore = more;
+        if (!page.IsFirst()) ++currentPage;
+    }
+
+private:
+    int firstPageSize;
+    int run = 0, currentPage = 0;
+    bool hasMore = false;
+};
