@@ -1,0 +1,14 @@
+import QtQuick
+import JuboLark
+
+ConnexionModal {
+    form: fields
+
+    ModalFrame {
+        title: "Connexion"
+        closeHandler: "OnBack"
+
+        CredentialsFields { id: fields }
+        PlainButton { text: "Créer un compte"; handler: "OnRegister" }
+    }
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/json/Json.h"
+
+class QObject;
+
+/// A started ball game.
+struct ARGame {
+    QString hash;
+};
+BOOST_DESCRIBE_STRUCT(ARGame, (), (hash))
+
+/// Asks the server for a game under the busy overlay. A refusal is toasted, and the one that says the user is
+/// not connected leads to the sign-in screen; otherwise the overlay goes and `onGranted` gets the reply.
+void RequestGame(const QString& request, const Json& body, QObject* owner,
+                 std::function<void(const Json&)> onGranted);

@@ -1,0 +1,51 @@
+#include "games/trivia/AnswerBoard.h"
+
+#include <cmath>
+
+namespace {
+constexpr QColor RightAnswer(0, 128, 0), WrongAnswer(128, 0, 0);
+}
+
+void AnswerBoard::Reset() {
+    currentIndex = -1;
+    question->SetActive(false);
+    for (int index = 0; index < AnswerCount; ++index) {
+        Button* answer = Answer(index);
+        answer->SetActive(false);
+        answer->SetSelected(false);
+        answer->SetColor({});
+        answer->SetTextColor({});
+    }
+    SetTimeLeft(QuestionSeconds);
+}
+
+void AnswerBoard::Show(const QString& text, const QStringList& answers) {
+    question->SetText(text);
+    question->SetActive(true);
+    for (int index = 0; index < AnswerCount; ++index) {
+        Answer(index)->SetText(answers.value(index));
+        Answer(index)->SetActive(index < answers.size());
+    }
+}
+
+void AnswerBoard::SetTimeLeft(double seconds) {
+    const double percent =
+        std::nearbyint(seconds * 100 / QuestionSeconds);  // A half goes to the even neighbour.
+    loadingBar->SetAnchorMin((100 - percent) / 100);
+}
+
+bool AnswerBoard::Choose(int index) {
+    if (currentIndex >= 0) return false;
+    Answer(index)->SetSelected(true);
+    currentIndex = index;
+    return true;
+}
+
+void AnswerBoard::ShowVerdict(bool success, const QString& text) {
+    if (currentIndex < 0) return;
+    Button* answer = Answer(currentIndex);
+    answer->SetSelected(false);
+    answer->SetColor(success ? RightAnswer : WrongAnswer);
+    answer->SetTextColor(Qt::white);
+    answer->SetText(text);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/widgets/Button.h"
+#include "platform/widgets/FillBar.h"
+
+/// A question, its four answers and its time bar, for the quiz and the duels. Its look is
+/// `QuestionBoard.qml`, whose buttons run the screen's `OnAnswer(index)`.
+class AnswerBoard : public SceneObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Label* question MEMBER question REQUIRED)
+    Q_PROPERTY(FillBar* loadingBar MEMBER loadingBar REQUIRED)
+
+public:
+    static constexpr int AnswerCount = 4;
+    static constexpr double QuestionSeconds = 15;
+
+    /// Hides the question and the answers, forgets the choice and fills the bar.
+    void Reset();
+    /// Shows as many answers as there are, four at most.
+    void Show(const QString& text, const QStringList& answers);
+    void SetTimeLeft(double seconds);
+
+    /// Highlights the first choice and gives true; later ones change nothing and give false.
+    bool Choose(int index);
+    /// -1 before the choice.
+    int CurrentIndex() const { return currentIndex; }
+    /// Turns the chosen answer green or red, with that text on it.
+    void ShowVerdict(bool success, const QString& text);
+
+private:
+    Button* Answer(int index) const { return Find<Button>("answer" + QString::number(index + 1)); }
+
+    Label* question = nullptr;
+    FillBar* loadingBar = nullptr;
+    int currentIndex = -1;
+};

@@ -1,0 +1,136 @@
+#include "partners/spaces/PartnerHomePanel.h"
+
+#include "accounts/onboarding/Consent.h"
+#include "platform/widgets/MyScrollView.h"
+#include "shell/Screens.h"
+
+namespace {
+
+/// Runs a reply's handling, and words its failure for what was being loaded.
+void Reading(const QString& what, const Action& read) {
+    try {
+        read();
+    } catch (const std::exception& failure) {
+        Toast::Show("Erreur lors du chargement des " + what +
+                    ". Veuillez réessayer plus tard :: " + failure.what());
+    }
+}
+
+bool IsOwnSpace(const Namespace& space) {
+    const QString label = space.label.toLower();
+    return label == "jubolark" || label == "jubolark_v2";
+}
+
+}  // namespace
+
+void PartnerHomePanel::OnShow(const Datas&, Callback callback) {
+    const Namespace& space = Config().RequireSpace();
+    // A link or a news item can change the space without passing by the hub.
+    if (!initialized || loadedSpace != space.id) OnUnload();
+    header->FollowUser();
+    backgroundImage->ReplaceSprite(space.GetSpriteImageAsync());
+    logoImage->ReplaceSprite(space.GetSpriteLogoAsync());
+    callback();
+}
+
+void PartnerHomePanel::OnShown(const Datas&) {
+    if (!initialized) LoadPartnerContent();
+    const User* user = Config().SignedInUser();
+    if (user && !user->namespaces.contains(loadedSpace)) Gui().ShowPanel<CGUPanel>();
+}
+
+void PartnerHomePanel::OnUnload() {
+    initialized = false;
+    loadingText.Stop();
+    ++listRun;
+    news.Reset();
+    productContainer->Clear();
+    actuContainer->Clear();
+    actuContainer->FindInParents<MyScrollView>()->ScrollToTop();
+}
+
+void PartnerHomePanel::LoadPartnerContent() {
+    const Namespace& space = Config().RequireSpace();
+    initialized = true;
+    loadedSpace = space.id;
+    loadingText = StartRoutine(ChangeLoadingText());
+    LoadList(!IsOwnSpace(space));
+    LoadNews(news.First(), false);
+}
+
+Routine PartnerHomePanel::ChangeLoadingText() {
+    constexpr int textCount = 4;
+    for (int dots = 1;; dots = (dots + 1) % textCount) {
+        Log::Info("Loading" + QString(dots, '.'));
+        co_await Wait(1s);
+    }
+}
+
+void PartnerHomePanel::ChangeProductAndContests() {
+    LoadList(!showProduct);
+}
+
+void PartnerHomePanel::OnContestCloseup() {
+    LoadList(false);
+}
+
+void PartnerHomePanel::LoadList(bool products) {
+    showProduct = products;
+    emit listChanged();
+    ChangingBtn->SetText(products ? "<sprite index=0> Concours" : "<sprite index=0> Produits");
+    noProduct->SetActive(false);
+    noContests->SetActive(false);
+    productContainer->Clear();
+    productContainer->SetLoading(true);
+
+    Json body{{"namespace", loadedSpace}};
+    if (!products) body.update({{"skip", 0}, {"limit", Pager::PageSize}, {"appUUID", Config().appUUID}});
+    Http().SendHTTPRequestAsJSON(products ? "getpartnerproducts" : "getpartnercontests", body, this,
+                                 [this, run = ++listRun](const HTTPResponse& response) {
+                                     if (run != listRun || !initialized) return;
+                                     loadingText.Stop();
+                                     productContainer->SetLoading(false);
+                                     Reading(showProduct ? "produits" : "concours",
+                                             [&] { OnListReply(response.AsJson()); });
+                                 });
+}
+
+void PartnerHomePanel::OnListReply(const Json& reply) {
+    FieldOf(reply, showProduct ? "products" : "contests");
+    (showProduct ? noProduct : noContests)->SetActive(productContainer->Rows().empty());
+}
+
+void PartnerHomePanel::onScrollBarValueChange(double value) {
+    if (!initialized) return;
+    if (const auto page = news.Next(value)) LoadNews(*page, false);
+}
+
+void PartnerHomePanel::OnPullRefresh() {
+    Busy().Show("Chargement en cours...");
+    actuContainer->Clear();
+    LoadNews(news.First(), true);
+}
+
+void PartnerHomePanel::LoadNews(const Pager::Page& page, bool pulled) {
+    noActu->SetActive(false);
+    actuContainer->SetLoading(true);
+    const Json body{{"skip", page.skip}, {"limit", page.limit}, {"namespace", loadedSpace}, {"gift", false}};
+    Http().SendHTTPRequestAsJSON("getpartnernews", body, this,
+                                 [this, page, pulled](const HTTPResponse& response) {
+                                     if (pulled) {
+                                         actuContainer->FindInParents<MyScrollView>()->EndRefreshing();
+                                         Busy().Hide();
+                                     }
+                                     if (news.IsStale(page) || !initialized) return;
+                                     loadingText.Stop();
+                                     actuContainer->SetLoading(false);
+                                     Reading(page.IsFirst() && !pulled ? "actualitéss" : "actualitées",
+                                             [&] { OnNewsReply(response.AsJson(), page); });
+                                 });
+}
+
+void PartnerHomePanel::OnNewsReply(const Json& reply, const Pager::Page& page) {
+    FieldOf(reply, "news");
+    noActu->SetActive(actuContainer->Rows().empty());
+    news.Received(page, OptionalField<bool>(reply, "hasMore"));
+}
