@@ -1,0 +1,183 @@
+#include "support/Driver.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Dropdown.h"
+#include "platform/widgets/MyScrollView.h"
+
+namespace {
+
+bool Matches(const QQuickItem* item, const QString& piece) {
+    const auto* button = qobject_cast<const Button*>(item);
+    return item->objectName() == piece || (button && button->PlainText().trimmed() == piece) ||
+           (qobject_cast<const Graphic*>(item) && item->property("handler") == piece);
+}
+
+void Collect(QQuickItem* parent, const std::function<bool(QQuickItem*)>& wanted,
+             std::vector<QQuickItem*>& found) {
+    for (QQuickItem* child : parent->childItems()) {
+        if (!child->isVisible()) continue;
+        if (wanted(child) && std::ranges::find(found, child) == found.end()) found.push_back(child);
+        Collect(child, wanted, found);
+    }
+}
+
+QQuickItem* TopmostTaker(QQuickItem* item, QPointF scenePoint) {
+    const bool isInside = item->contains(item->mapFromScene(scenePoint));
+    if (!item->isVisible() || !item->isEnabled() || (item->clip() && !isInside)) return nullptr;
+
+    QList<QQuickItem*> children = item->childItems();
+    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+        if (QQuickItem* taker = TopmostTaker(*child, scenePoint)) return taker;
+
+    const auto* graphic = qobject_cast<Graphic*>(item);
+    return isInside && (graphic ? graphic->TakesTaps() : item->acceptedMouseButtons() != Qt::NoButton)
+               ? item
+               : nullptr;
+}
+
+QQuickItem* FlickableAround(const QQuickItem* item) {
+    QQuickItem* above = item->parentItem();
+    while (above && !above->inherits("QQuickFlickable")) above = above->parentItem();
+    return above;
+}
+
+void ScrollTo(QQuickItem* flickable, double y) {
+    const double end = flickable->property("contentHeight").toDouble() - flickable->height();
+    flickable->setProperty("contentY", std::clamp(y, 0.0, std::max(end, 0.0)));
+}
+
+QPoint Centre(const QQuickItem* item) {
+    return item->mapToScene(item->boundingRect().center()).toPoint();
+}
+
+}  // namespace
+
+std::vector<QQuickItem*> Driver::FindAll(const QString& path) const {
+    std::vector<QQuickItem*> found{Window()->contentItem()};
+    for (const QString& piece : path.split('/')) {
+        for (QQuickItem* parent : std::exchange(found, {}))
+            Collect(
+                parent, [&](QQuickItem* item) { return Matches(item, piece); }, found);
+    }
+    return found;
+}
+
+QString Driver::Text(const QString& path) const {
+    return Find(path)->property("text").toString();
+}
+
+bool Driver::Shows(const QString& text) const {
+    std::vector<QQuickItem*> found;
+    Collect(
+        Window()->contentItem(),
+        [&](QQuickItem* item) {
+            const auto* label = qobject_cast<Label*>(item);
+            return label && label->Text().contains(text);
+        },
+        found);
+    return !found.empty();
+}
+
+QQuickItem* Driver::ItemAt(QPointF point) const {
+    return QRectF({}, Window()->size()).contains(point) ? TopmostTaker(Window()->contentItem(), point)
+                                                        : nullptr;
+}
+
+bool Driver::Reach(QQuickItem* item) {
+    if (QQuickItem* flickable = FlickableAround(item)) {
+        const double y = flickable->mapFromScene(Centre(item)).y();
+        if (y < 1 || y > flickable->height() - 1)
+            ScrollTo(flickable, flickable->property("contentY").toDouble() + y - flickable->height() / 2);
+    }
+    const QQuickItem* taker = ItemAt(Centre(item));
+    return taker && (taker == item || item->isAncestorOf(taker) ||
+                     (qobject_cast<const Graphic*>(taker) && taker->isAncestorOf(item)));
+}
+
+void Driver::Tap(const QString& path) {
+    QPoint point;
+    WaitFor(
+        [&] {
+            Draw();
+            for (QQuickItem* item : FindAll(path)) {
+                if (!Reach(item)) continue;
+                point = Centre(item);
+                return true;
+            }
+            return false;
+        },
+        "something to tap at " + path);
+    TapAt(point);
+}
+
+void Driver::Tap(QQuickItem* item) {
+    const QPointer<QQuickItem> target = item;
+    WaitFor([&] { return Draw(), target && Reach(target); }, "a way to tap " + item->objectName());
+    TapAt(Centre(item));
+}
+
+void Driver::TapAt(QPoint point) {
+    QTest::mouseClick(Window(), Qt::LeftButton, {}, point);
+    QCoreApplication::sendPostedEvents();
+}
+
+void Driver::Type(const QString& path, const QString& text) {
+    Tap(path);
+    QTest::keyClick(Window(), Qt::Key_A, Qt::ControlModifier);
+    Press(Qt::Key_Backspace);
+    for (const QChar character : text)
+        QTest::sendKeyEvent(QTest::Click, Window(), character == '\n' ? Qt::Key_Return : Qt::Key_unknown,
+                            QString(character), {});
+}
+
+void Driver::Press(Qt::Key key) {
+    QTest::keyClick(Window(), key);
+    QCoreApplication::sendPostedEvents();
+}
+
+void Driver::Swipe(QPoint from, QPoint to, int steps, const Action& betweenSteps) {
+    QTest::mousePress(Window(), Qt::LeftButton, {}, from);
+    for (int step = 1; step <= steps; ++step) {
+        QTest::mouseMove(Window(), from + (to - from) * step / steps, 1);
+        if (betweenSteps) betweenSteps();
+    }
+    QTest::mouseRelease(Window(), Qt::LeftButton, {}, to);
+    QCoreApplication::sendPostedEvents();
+}
+
+void Driver::ScrollToEnd(const QString& pathInList) {
+    Draw();
+    ScrollTo(FlickableAround(Find(pathInList)), std::numeric_limits<double>::max());
+}
+
+void Driver::Pull(const QString& pathInList) {
+    constexpr int distance = 300;
+    Draw();
+    QQuickItem* flickable = FlickableAround(Find(pathInList));
+    ScrollTo(flickable, 0);
+    const QPoint top = flickable->mapToScene({4, 4}).toPoint();
+    Swipe(top, top + QPoint(0, distance));
+    WaitFor([&] { return !flickable->property("moving").toBool(); }, "the list to come back");
+}
+
+void Driver::WaitFor(const std::function<bool()>& condition, const QString& what) {
+    const QDeadlineTimer deadline(std::chrono::ceil<std::chrono::milliseconds>(patience));
+    while (!condition()) {
+        if (deadline.hasExpired()) throw Failure("Waited in vain for " + what);
+        QTest::qWait(2);
+    }
+}
+
+void Driver::WaitForVisible(const QString& path) {
+    WaitFor([&] { return IsVisible(path); }, path);
+}
+
+void Driver::Draw() {
+    QSignalSpy polished(Window(), &QQuickWindow::afterAnimating);
+    Window()->update();
+    WaitFor([&] { return !polished.isEmpty(); }, "a frame");
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <deque>
+
+#include "platform/net/HttpTransport.h"
+#include "platform/net/SocketLink.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/Application.h"
+
+/// Holds the app's requests until the test answers them.
+class FakeHttp : public HttpTransport {
+public:
+    struct Request {
+        QString name;
+        bool isForm = false;
+        /// The JSON body, or the form's fields as an object of texts.
+        Json body;
+        Completion done;
+
+        void Reply(const Json& reply) const { ReplyRaw(PrintJson(reply).toUtf8()); }
+        void ReplyRaw(const QByteArray& text, int status = 200) const;
+        void GiveNoResponse() const { done(std::nullopt); }
+    };
+
+    /// Removes the oldest unanswered request of that name. Throws when there is none.
+    Request Take(const QString& name);
+    /// Answers that request and gives its body.
+    Json Reply(const QString& name, const Json& reply);
+    /// How many requests of that name are unanswered.
+    int Count(const QString& name) const;
+
+    void Post(const QUrl& url, const QByteArray& contentType, const QByteArray& body,
+              Completion done) override;
+    void Get(const QUrl& url, Completion done) override;
+
+    std::deque<Request> pending;
+};
+
+/// Records the app's emits, and lets the test speak for the server.
+class FakeSocket : public SocketLink {
+public:
+    struct Emitted {
+        QString name;
+        Json data;
+    };
+
+    /// Removes the oldest emit of that name and gives its fields, the two credentials left out.
+    /// Throws when there is none.
+    Json Take(const QString& name);
+    /// Answers that emit and gives its fields.
+    Json Reply(const QString& name, const Json& reply);
+    void Push(const QString& name, const Json& data = Json::object(), const QByteArrayList& attachments = {});
+    int Count(const QString& name) const;
+    void SetConnected(bool value);
+
+    void Open(const SocketOptions&) override {}
+    bool IsConnected() const override { return connected; }
+    void Reconnect() override;
+    void Emit(const QString& event, const QString& argument, WhenDown whenDown) override;
+
+    std::deque<Emitted> emitted;
+    int reconnections = 0;
+
+private:
+    bool connected = true;
+};
+
+class FakeAnalytics : public Analytics {
+public:
+    /// The parameters of each event of that name.
+    std::vector<Json> Events(const QString& name) const;
+    int Count(const QString& name) const { return static_cast<int>(Events(name).size()); }
+
+    std::vector<std::pair<QString, Json>> events;
+    QMap<QString, QString> properties;
+
+protected:
+    void RecordEvent(const QString& name, const Json& parameters) override {
+        events.emplace_back(name, parameters);
+    }
+    void RecordProperty(const QString& name, const QString& value) override { properties[name] = value; }
+};
+
+class FakeApplication : public Application {
+public:
+    FakeApplication() { version = "1.0.0"; }
+    void OpenURL(const QString& url) override { openedUrls << url; }
+    void Quit() override { hasQuit = true; }
+    bool HasNetwork() const override { return hasNetwork; }
+
+    QStringList openedUrls;
+    bool hasQuit = false, hasNetwork = true;
+};
