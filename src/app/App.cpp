@@ -10,7 +10,9 @@
 #include "platform/scene/Input.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Analytics.h"
+#include "platform/services/AppleSignIn.h"
 #include "platform/services/Application.h"
+#include "platform/services/Facebook.h"
 #include "platform/services/Services.h"
 #include "platform/storage/Folders.h"
 #include "platform/storage/Preferences.h"
@@ -35,8 +37,8 @@ void App::Identify() {
 }
 
 App::DeviceServices::DeviceServices() {
-    ApiTypeMethods::GetConfiguration(
-        ApiTypeMethods::Select());  // Fails now rather than at the first request.
+    const ApiType environment = ApiTypeMethods::Select();
+    ApiTypeMethods::GetConfiguration(environment);  // Fails now rather than at the first request.
 
     Services::ProvideDefault<Application, DesktopApplication>();
     Services::ProvideDefault<Preferences>(PersistentDataPath() + "/preferences.json");
@@ -44,6 +46,13 @@ App::DeviceServices::DeviceServices() {
     Services::ProvideDefault<HttpTransport, HttpClient>();
     Services::ProvideDefault<SocketLink, SocketIoClient>();
     Services::ProvideDefault<SpriteCache>();
+
+    if (ApiTypeMethods::IsDeveloper(environment)) {
+        Services::ProvideDefault<Facebook, StandInFacebook>();
+        Services::ProvideDefault<AppleSignIn, StandInAppleSignIn>();
+    }
+    Services::ProvideDefault<Facebook>();
+    Services::ProvideDefault<AppleSignIn>();
 }
 
 App::DeviceServices::~DeviceServices() {

@@ -100,6 +100,8 @@ MainManager {
             FullScreen { view: "ConnexionModal" }
             FullScreen { view: "AcceptModal" }
             FullScreen { view: "PrivacyModal" }
+            FullScreen { view: "IntroModal" }
+            FullScreen { view: "PlaybookModal" }
 
             // Partner modals
 
@@ -114,5 +116,6 @@ MainManager {
     }
 
     BusyOverlay { anchors.fill: parent }
+    StandInDialog { anchors.fill: parent }
     ToastBubble { anchors.fill: parent }
 }

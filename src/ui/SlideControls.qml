@@ -1,44 +1,27 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import JuboLark
 
-// The two arrows and the bullets of a slide show.
+// The two arrows and the bullets of a slide controls.
 SlideShow {
-    id: show
+    id: controls
 
     implicitHeight: Theme.touch
     Layout.fillWidth: true
 
     IconButton {
         objectName: "previous"
-        active: show.index > 0
+        active: controls.index > 0
         icon: "chevron_left"
         text: "Page précédente"
         color: Theme.mintPale
         handler: "PagePrevious"
     }
-    Row {
-        anchors.centerIn: parent
-        spacing: Theme.gapSmall
-
-        Repeater {
-            model: show.count
-
-            Rectangle {
-                required property int index
-
-                width: index === show.index ? Theme.gapLarge : height
-                height: Theme.gapSmall
-                radius: height / 2
-                color: index === show.index ? Theme.mintDeep : Theme.line
-            }
-        }
-    }
+    Bullets { anchors.centerIn: parent; show: controls }
     IconButton {
         objectName: "next"
         anchors.right: parent.right
-        active: show.index + 1 < show.count
+        active: controls.index + 1 < controls.count
         icon: "chevron_right"
         text: "Page suivante"
         color: Theme.mintPale

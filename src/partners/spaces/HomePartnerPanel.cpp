@@ -1,5 +1,6 @@
 #include "partners/spaces/HomePartnerPanel.h"
 
+#include "accounts/onboarding/Guides.h"
 #include "partners/spaces/PartnerHomePanel.h"
 #include "shell/MainManager.h"
 #include "shell/Screens.h"
@@ -32,7 +33,7 @@ void HomePartnerPanel::Initialize() {
 
 void HomePartnerPanel::OnShown(const Datas&) {
     MainManager::Instance()->SetState(AppState::Connected);
-    if (!Config().accept) Gui().ShowModal("IntroModal");
+    if (!Config().accept) Gui().ShowModal<IntroModal>();
 }
 
 void HomePartnerPanel::OnUnload() {
