@@ -12,6 +12,7 @@
 #include "platform/services/Analytics.h"
 #include "platform/services/AppleSignIn.h"
 #include "platform/services/Application.h"
+#include "platform/services/DeviceLocation.h"
 #include "platform/services/Facebook.h"
 #include "platform/services/Services.h"
 #include "platform/storage/Folders.h"
@@ -43,6 +44,10 @@ App::DeviceServices::DeviceServices() {
     Services::ProvideDefault<Application, DesktopApplication>();
     Services::ProvideDefault<Preferences>(PersistentDataPath() + "/preferences.json");
     Services::ProvideDefault<Analytics, FileAnalytics>(PersistentDataPath() + "/analytics.jsonl");
+    if (ApiTypeMethods::IsDeveloper(ApiTypeMethods::Select()))
+        Services::ProvideDefault<Location, DeveloperLocation>();
+    else
+        Services::ProvideDefault<Location, DeviceLocation>();
     Services::ProvideDefault<HttpTransport, HttpClient>();
     Services::ProvideDefault<SocketLink, SocketIoClient>();
     Services::ProvideDefault<SpriteCache>();

@@ -104,6 +104,7 @@ MainManager {
             FullScreen { view: "PlaybookModal" }
 
             // Partner modals
+            FullScreen { view: "AnnouncementModal" }
 
             // Game modals
             FullScreen { view: "GamemodeModal" }

@@ -15,6 +15,7 @@ void ScreenTest::SetUp() {
 
 void ScreenTest::Launch() {
     Loop::Get().UseManualClock(StartTime().addSecs(-1));
+    Services::Provide<Location>(location = std::make_shared<FakeLocation>());
     Services::Provide<HttpTransport>(http = std::make_shared<FakeHttp>());
     Services::Provide<SocketLink>(socket = std::make_shared<FakeSocket>());
     Services::Provide<Analytics>(analytics = std::make_shared<FakeAnalytics>());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/AppFixture.h"
+#include "support/FakeLocation.h"
 
 /// The real layouts on the hand-driven clock, with the test speaking for the server.
 /// It starts on the hub as a guest, with the catalogues of `Samples` and the introduction already accepted.
@@ -25,6 +26,7 @@ protected:
     /// Moves the clock, once the pictures being decoded have arrived.
     void Advance(Seconds duration = 0s);
 
+    std::shared_ptr<FakeLocation> location;
     std::shared_ptr<FakeHttp> http;
     std::shared_ptr<FakeSocket> socket;
     std::shared_ptr<FakeAnalytics> analytics;

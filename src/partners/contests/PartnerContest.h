@@ -1,19 +1,22 @@
 #pragma once
 
-#include "platform/json/Json.h"
-#include "platform/widgets/Sprite.h"
+#include "partners/contests/ContestRecord.h"
 
-/// A prize draw of a partner space.
-struct PartnerContest {
-    QString image, image_encoding, id, name, dateStart, dateEnd;
-    QStringList leagues;
-    QString winner, type;
-    int numberParticipation = 0;
-    float percentChance = 0;
-    QString ns;
-    bool localisationactive = false, shareable = false, shared = false;
-    mutable Sprite spriteImage;
+/// A prize draw of a partner space, entered with bananas, on the spot, or by a ball game.
+struct PartnerContest : ContestRecord {
+    bool IsBallGame() const { return type != "Normal"; }
+    Sprite GetSpriteImageAsync() const;
+
+    /// A list's tile, from a `ContestTile` template. Unless `fromHome`, it has no status, no mark of the
+    /// space and no tap.
+    Button* SpawnInParent(SceneObject* parent, QQmlComponent* tileTemplate, bool fromHome) const;
+    /// A carousel's tile, from a `ContestCarouselTile` template; `offswitch` tells whether it starts active.
+    Button* SpawnInCarousel(SceneObject* parent, QQmlComponent* tileTemplate, bool offswitch) const;
+
+private:
+    Button* SpawnTile(SceneObject* parent, QQmlComponent* tileTemplate) const;
+    void OnTap() const;
+    void localisedEvent() const;
+    void StartAR() const;
 };
-BOOST_DESCRIBE_STRUCT(PartnerContest, (),
-                      (image, image_encoding, id, name, dateStart, dateEnd, leagues, winner, type,
-                       numberParticipation, percentChance, ns, localisationactive, shareable, shared))
+BOOST_DESCRIBE_STRUCT(PartnerContest, (ContestRecord), ())

@@ -1,0 +1,73 @@
+import QtQuick
+import QtQuick.Layouts
+import JuboLark
+
+// A contest in a list or a dialog, in one column or two.
+TapCard {
+    id: tile
+
+    /// The picture's height, as a share of its width.
+    property real pictureShare: 0.68
+
+    objectName: "ContestTile"
+    padding: 0
+    spacing: 0
+    activeFocusOnTab: interactable
+
+    SceneObject {
+        objectName: "Image"
+        Layout.fillWidth: true
+        Layout.preferredHeight: Math.round(tile.width * tile.pictureShare)
+
+        Picture {
+            id: backdrop
+            objectName: "ImageBG"
+            anchors.fill: parent
+            active: false
+            fit: Picture.Cover
+            radius: Theme.radius
+            squareBottom: true
+        }
+        Picture {
+            objectName: "ProductImage"
+            anchors { fill: parent; margins: backdrop.active ? Theme.gapTiny : 0 }
+            art: "leaves"
+            fit: Picture.Cover
+            radius: backdrop.active ? Theme.radiusSmall : Theme.radius
+            squareBottom: true
+        }
+        Art { objectName: "Sponsor"; x: Theme.gapSmall; y: Theme.gapSmall; active: false; size: Theme.chipHeight }
+        Art {
+            objectName: "ImageStatus"
+            anchors { top: parent.top; right: parent.right; margins: Theme.gapSmall }
+            size: Theme.chipHeight
+        }
+    }
+    ColumnLayout {
+        spacing: Theme.stroke
+        Layout.margins: Theme.gap
+        Layout.topMargin: Theme.gapSmall
+        Layout.bottomMargin: Theme.gapSmall
+
+        TextLabel {
+            text: tile.text
+            bold: true
+            fontSize: Theme.fontSmall
+            maxLines: 2
+            // Room for two lines, so that tiles side by side are as tall as each other.
+            Layout.preferredHeight: Theme.iconLarge
+        }
+        Group {
+            objectName: "BottomUi"
+            spacing: Theme.stroke
+
+            Caption { objectName: "DisponibleContainer"; maxLines: 1 }
+            Caption {
+                objectName: "ValeurContainer"
+                color: Theme.mintDeep
+                bold: true
+                Layout.preferredHeight: Theme.fontHeading
+            }
+        }
+    }
+}
