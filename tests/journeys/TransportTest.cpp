@@ -1,0 +1,137 @@
+#include <QDir>
+#include <QTest>
+#include <csignal>
+
+#include "platform/net/HttpClient.h"
+#include "platform/net/SocketIoClient.h"
+#include "platform/storage/Folders.h"
+#include "platform/storage/Preferences.h"
+#include "support/Journey.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+/// The client against the real servers of both generations.
+class SocketIo : public testing::TestWithParam<int> {
+protected:
+    SocketIo() {
+        client.OnEvent.Subscribe(&listener, [this](const SocketEvent& event) { events.push_back(event); });
+    }
+    void Serve(const QStringList& certificate = {}) {
+        const QStringList arguments{SOURCE_DIR "/tests/support/echo-server.js",
+                                    GetParam() == 4 ? "socket.io" : "socket.io-v2", port};
+        port = server.StartAndReadLine("node", arguments + certificate);
+    }
+    void Open(const QString& scheme = "http") {
+        client.Open({QUrl(scheme + "://127.0.0.1:" + port + (GetParam() == 4 ? "" : "?EIO=3")), "/api", 1000,
+                     50ms, 10s});
+    }
+    void Emit(const QString& event, const QString& text = {}) {
+        client.Emit(event, text, SocketLink::WhenDown::Queue);
+    }
+    SocketEvent Next(const QString& name) {
+        if (!QTest::qWaitFor([this] { return !events.empty(); }, 60'000)) throw Failure("No event " + name);
+        const SocketEvent event = events.front();
+        events.pop_front();
+        EXPECT_EQ(event.name, name);
+        return event;
+    }
+
+    ChildProcess server;
+    QString port = "0";
+    QObject listener;
+    SocketIoClient client;
+    std::deque<SocketEvent> events;
+};
+
+TEST_P(SocketIo, CarriesTextsAndBytesThroughPingsAndGarbage) {
+    Serve();
+    Open();
+    Emit("garbage");
+    Emit("echo", R"({"é": "🍌"})");
+    Emit("bytes");
+    Emit("pings");
+    Next("connect");
+    EXPECT_EQ(Next("echo").argument, Json({{"text", R"({"é": "🍌"})"}}));
+    EXPECT_THAT(Next("bytes").attachments, ElementsAre(QByteArray("\4\0\xFF", 3), QByteArray(300000, 7)));
+    Next("pings");  // Comes later than an unanswered ping would have ended the connection.
+}
+
+TEST_P(SocketIo, NoticesASilentServerAndSendsWhatWasQueuedOnceItIsBack) {
+    Serve();
+    Open();
+    Next("connect");
+    kill(server.processId(), SIGSTOP);
+    Next("disconnect");
+    server.Kill();
+
+    Emit("echo", "1");
+    client.Emit("echo", "dropped", SocketLink::WhenDown::Drop);
+    Emit("echo", "2");
+    Serve();
+    Next("connect");
+    EXPECT_EQ(Next("echo").argument.at("text"), "1");
+    EXPECT_EQ(Next("echo").argument.at("text"), "2");
+}
+
+TEST_P(SocketIo, ASelfSignedCertificateIsRefusedOnBothLinks) {
+    const QString key = PersistentDataPath() + "/key", certificate = PersistentDataPath() + "/certificate";
+    ChildProcess openssl;
+    openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=127.0.0.1",
+                              "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out", certificate});
+    ASSERT_TRUE(openssl.waitForFinished() && openssl.exitCode() == 0);
+    Serve({key, certificate});
+
+    Open("https");
+    HttpClient http;
+    std::optional<bool> answered;
+    http.Get(QUrl("https://127.0.0.1:" + port),
+             [&](const auto& response) { answered = response.has_value(); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answered && !LoggedLines().filter("socket is down").isEmpty(); },
+                                60'000));
+    EXPECT_FALSE(*answered);
+    EXPECT_TRUE(events.empty());
+    EXPECT_THAT(LoggedLines(), testing::Contains(HasText("self-signed")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Generation, SocketIo, testing::Values(4, 2));
+
+TEST_F(Journey, StreamedPicturesAreServedFromTheCacheAtTheNextStart) {
+    const auto tilesAreIn = [this] {
+        return std::ranges::none_of(FindAll("PartnerImage"),
+                                    [](QQuickItem* item) { return !static_cast<Image*>(item)->HasSprite(); });
+    };
+    const auto tileRequests = [this] {
+        return std::ranges::count(server.Requests("api:get-media"),
+                                  Json({{"mediapath", Namespace::GetByID("valbrune")->logoBG}}),
+                                  [](const Json& fields) {
+                                      return Json({{"mediapath", fields.at("mediapath")}});
+                                  });
+    };
+    for (int start = 0; start < 2; ++start) {
+        Launch();
+        WaitFor(tilesAreIn, "the tiles");
+        EXPECT_EQ(tileRequests(), 1);
+        QuitApp();
+    }
+}
+
+TEST_F(Journey, SigtermSavesAsQuittingDoes) {
+    server.Kill();  // So that no loading ends, which would save too.
+    ChildProcess process;
+    process.setReadChannel(QProcess::StandardError);
+    process.start(BUILD_DIR "/jubolark", QStringList());
+    QByteArray log;
+    WaitFor([&] { return (log += process.readAll()).contains("No response to loading"); },
+            "the app to start");
+    const QString path = PersistentDataPath() + "/preferences.json";
+    EXPECT_FALSE(QFile::exists(path));
+
+    process.terminate();
+    ASSERT_TRUE(process.waitForFinished());
+    EXPECT_EQ(process.exitCode(), 0) << process.readAll().data();
+    EXPECT_EQ(Field<QString>(ParseJson(Preferences(path).GetString("configuration")), "appUUID").size(), 32);
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+#include "games/duel/Duel.h"
+#include "support/ScreenTest.h"
+
+namespace {
+
+using LinkTest = ScreenTest;
+
+TEST_F(LinkTest, AnUnansweredRequestIsSentAgainLessAndLessOften) {
+    int status = 0;
+    Http().SendHTTPRequest("login", HTTPData::AsArray({"a b", "é&=+%", "odd"}), &listener,
+                           [&](const HTTPResponse& response) { status = response.status; });
+    for (const Seconds pause : {0.25s, 0.5s, 1.0s, 2.0s, 4.0s, 5.0s, 5.0s}) {
+        http->Take("login").GiveNoResponse();
+        Advance(pause - 10ms);
+        ASSERT_EQ(http->Count("login"), 0);
+        Advance(10ms);
+    }
+    const auto request = http->Take("login");
+    EXPECT_EQ(request.body, Json({{"a b", "é&=+%"}}));
+    request.ReplyRaw("", 500);
+    EXPECT_EQ(status, 500);
+}
+
+TEST_F(LinkTest, EveryEmitCarriesTheCredentialsLastAndTheNextEventIsItsReply) {
+    SignIn();
+    std::vector<Json> replies;
+    const auto keep = [&](const Json& reply) { replies.push_back(reply); };
+    auto gone = std::make_unique<QObject>();
+    Socket().Emit("api:x", {{"z", 1}, {"a", 2}}, &listener, keep);
+    EXPECT_EQ(socket->emitted.back().data.dump(), R"({"z":1,"a":2,"appToken":"token","appUUID":"u1"})");
+    Socket().Emit("api:x", &listener, keep);
+    Socket().Emit("api:x", gone.get(), keep);
+    gone.reset();
+
+    socket->Push("api:x", 1);
+    socket->Push("api:x", 2);
+    EXPECT_THAT(replies, testing::ElementsAre(1, 1));
+}
+
+TEST_F(LinkTest, HeartbeatsAreDroppedWhileTheConnectionIsDown) {
+    Advance(19s);
+    EXPECT_EQ(socket->Count("api:heartbeat"), 2);
+    socket->SetConnected(false);
+    Advance(30s);
+    EXPECT_EQ(socket->Count("api:heartbeat"), 2);
+}
+
+TEST_F(LinkTest, AUserPushReplacesOnlyTheSameUser) {
+    SignIn();
+    Config().user->announcementsViewed = {"seen"};
+    PushUser([](User& user) { user.id = "somebody else", user.bananas = 1; });
+    EXPECT_EQ(Config().user->bananas, 40);
+
+    PushUser([](User& user) {
+        user.level = 3, user.avatar = "a2", user.bananas = 41, user.announcementsViewed = {};
+    });
+    EXPECT_EQ(Text("HomePartnerPanel/bananas"), "41");
+    EXPECT_THAT(Config().user->announcementsViewed, testing::ElementsAre("seen"));
+    EXPECT_THAT(analytics->Events("passage_niveau"), testing::ElementsAre(Json({{"niveau", 3}})));
+    EXPECT_EQ(analytics->Count("change_avatar"), 1);
+    EXPECT_EQ(analytics->Count("gagne_avatar"), 0);
+}
+
+TEST_F(LinkTest, TheDuelLockLetsOneFoundDuelThrough) {
+    QStringList found;
+    Socket().OnDuelFound.Subscribe(&listener, [&](const Duel& duel) { found << duel.hash; });
+    socket->Push("api:duel-found", {{"hash", "1"}});
+    socket->Push("api:duel-found", {{"hash", "2"}});
+    Socket().duelLock = false;
+    socket->Push("api:duel-found", {{"hash", "3"}});
+    EXPECT_THAT(found, testing::ElementsAre("1", "3"));
+}
+
+TEST_F(LinkTest, TheConnectionNoticeShowsWithoutANetworkAndGoesWithTheReconnection) {
+    socket->SetConnected(false);
+    EXPECT_FALSE(Busy().IsShown());
+
+    application->hasNetwork = false;
+    socket->SetConnected(false);
+    EXPECT_TRUE(Shows("Vérifier votre connexion internet"));
+    socket->SetConnected(true);
+    EXPECT_FALSE(Busy().IsShown());
+
+    socket->SetConnected(false);
+    Busy().Show("Another wait");
+    socket->SetConnected(true);
+    EXPECT_TRUE(Busy().IsShown());
+}
+
+}  // namespace

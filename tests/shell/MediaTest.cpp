@@ -1,0 +1,117 @@
+#include <QDir>
+#include <future>
+
+#include "shell/media/ImageLoaderAdapter.h"
+#include "shell/media/MediaStream.h"
+#include "support/ScreenTest.h"
+
+namespace {
+
+class MediaTest : public ScreenTest {
+protected:
+    void Fetch(const QString& path, MediaOptions options = {}, const QString& encoding = "Binary") {
+        ImageLoaderAdapter::GetImageAsync(
+            Utilities::GetCachePath(), path, encoding, options, &listener,
+            [this](MediaPtr media) { results << (media ? media->GetAsByteArray() : "none"); });
+    }
+    QString AwaitRequest() {
+        WaitFor([this] { return socket->Count("api:get-media") > 0; }, "a media request");
+        return Field<QString>(socket->Take("api:get-media"), "mediapath");
+    }
+    void Chunk(const QByteArray& bytes) { socket->Push("api:stream-media", {}, {bytes}); }
+    void End(bool success = true) { socket->Push("api:get-media", {{"success", success}, {"message", "?"}}); }
+    QByteArrayList Results(qsizetype count) {
+        WaitFor([&] { return results.size() >= count; }, "the media");
+        return results;
+    }
+    static QStringList CachedFiles() {
+        return QDir(Utilities::GetCachePath()).entryList(QDir::Files | QDir::Hidden);
+    }
+
+    QByteArrayList results;
+};
+
+TEST_F(MediaTest, StreamsOneFileAtATimeAndThenReadsTheCache) {
+    for (const QString path : {"/a/one.png", "/b/one.png", "/a/two.png"}) Fetch(path);
+    EXPECT_EQ(AwaitRequest(), "/a/one.png");
+    Chunk("12");
+    socket->Push("api:stream-media");
+    Chunk("34");
+    EXPECT_THAT(CachedFiles(), testing::IsEmpty());
+    EXPECT_EQ(socket->Count("api:get-media"), 0);
+    End();
+
+    EXPECT_EQ(AwaitRequest(), "/a/two.png");
+    Chunk("partial");
+    End(false);
+    EXPECT_THAT(Results(3), testing::ElementsAre("1234", "1234", "none"));
+    EXPECT_THAT(CachedFiles(), testing::ElementsAre("one.png"));
+}
+
+TEST_F(MediaTest, AStreamThatBreaksOffFailsAndCannotFeedTheNext) {
+    for (const QString path : {"silent", "cut", "huge", "whole"}) Fetch(path);
+    AwaitRequest();
+    Advance(14s);
+    Chunk("a");
+    Advance(14s);
+    EXPECT_EQ(socket->reconnections, 0);
+    Advance(1s);
+    EXPECT_EQ(socket->reconnections, 1);
+
+    AwaitRequest();
+    Chunk("b");
+    socket->SetConnected(false);
+    Results(2);
+    socket->SetConnected(true);
+
+    AwaitRequest();
+    const QByteArray megabyte(1 << 20, 'x');
+    for (qsizetype sent = 0; sent <= MediaStream::MaxBytes; sent += megabyte.size()) Chunk(megabyte);
+    EXPECT_EQ(socket->reconnections, 2);
+
+    AwaitRequest();
+    Chunk("c");
+    End();
+    EXPECT_THAT(Results(4), testing::ElementsAre("none", "none", "none", "c"));
+    EXPECT_THAT(CachedFiles(), testing::ElementsAre("whole"));
+}
+
+TEST_F(MediaTest, UnusablePairsGiveNoMediaAndAskForNothing) {
+    const QStringList paths{"", "a/", "a/.", "a/..", "..\\up", QString::fromLatin1("a\0b", 3)};
+    for (const QString& path : paths) Fetch(path);
+    Fetch("not base 64!", {}, "B64");
+    EXPECT_THAT(Results(paths.size() + 1), testing::Each(QByteArray("none")));
+    EXPECT_EQ(socket->Count("api:get-media"), 0);
+}
+
+TEST_F(MediaTest, ABlockingGetterOnTheMainLoopStillEndsUpShowingItsPicture) {
+    Config().avatars[0] = {
+        .id = "a1", .name = "", .image_encoding = "Binary", .image = "/a1.png", ._sprite = {}};
+    SignIn();
+    const Image* avatar = Find<Image>("HomePartnerPanel/avatarImage");
+    EXPECT_FALSE(avatar->HasSprite());
+    AwaitRequest();
+    Chunk(Samples::Png());
+    End();
+    WaitFor([&] { return avatar->HasSprite(); });
+}
+
+TEST_F(MediaTest, AnotherThreadBlocksUntilTheStreamEndsOrTheAppQuits) {
+    const auto fetch = [folder = Utilities::GetCachePath()](QString path) {
+        return ImageLoaderAdapter::GetImageSync(folder, path, "Binary", {.writeInCache = false});
+    };
+    auto first = std::async(std::launch::async, fetch, "first");
+    AwaitRequest();
+    Chunk("bytes");
+    End();
+    EXPECT_EQ(first.get()->GetAsByteArray(), "bytes");
+
+    auto second = std::async(std::launch::async, fetch, "second");
+    AwaitRequest();
+    Chunk("half");
+    QuitApp();
+    EXPECT_FALSE(second.get());
+    EXPECT_THAT(CachedFiles(), testing::IsEmpty());
+}
+
+}  // namespace
