@@ -17,6 +17,7 @@
 #include "platform/services/Services.h"
 #include "platform/storage/Folders.h"
 #include "platform/storage/Preferences.h"
+#include "platform/video/VideoStream.h"
 #include "shell/config/Environment.h"
 #include "shell/media/SpriteCache.h"
 
@@ -50,6 +51,7 @@ App::DeviceServices::DeviceServices() {
         Services::ProvideDefault<Location, DeviceLocation>();
     Services::ProvideDefault<HttpTransport, HttpClient>();
     Services::ProvideDefault<SocketLink, SocketIoClient>();
+    Services::ProvideDefault<VideoDecoder, MultimediaDecoder>();
     Services::ProvideDefault<SpriteCache>();
 
     if (ApiTypeMethods::IsDeveloper(environment)) {

@@ -19,6 +19,7 @@ void ScreenTest::Launch() {
     Services::Provide<HttpTransport>(http = std::make_shared<FakeHttp>());
     Services::Provide<SocketLink>(socket = std::make_shared<FakeSocket>());
     Services::Provide<Analytics>(analytics = std::make_shared<FakeAnalytics>());
+    Services::Provide<VideoDecoder>(video = std::make_shared<FakeVideo>());
     StartApp();
     Advance();
 }

@@ -2,6 +2,7 @@
 
 #include "support/AppFixture.h"
 #include "support/FakeLocation.h"
+#include "support/FakeVideo.h"
 
 /// The real layouts on the hand-driven clock, with the test speaking for the server.
 /// It starts on the hub as a guest, with the catalogues of `Samples` and the introduction already accepted.
@@ -30,6 +31,7 @@ protected:
     std::shared_ptr<FakeHttp> http;
     std::shared_ptr<FakeSocket> socket;
     std::shared_ptr<FakeAnalytics> analytics;
+    std::shared_ptr<FakeVideo> video;
 };
 
 namespace Samples {

@@ -14,6 +14,9 @@
 
 namespace {
 
+/// What the video decoder says on a machine without sound, before it plays on.
+const QStringList NoSoundServer{"pa_context_connect() failed", "Failed to connect: Connection refused"};
+
 std::mutex logMutex;
 QStringList lines, allowed;
 
@@ -33,7 +36,7 @@ class Isolation : public testing::EmptyTestEventListener {
         qunsetenv("JUBOLARK_ASSETS");
         const std::lock_guard lock(logMutex);
         lines.clear();
-        allowed.clear();
+        allowed = NoSoundServer;
     }
 
     void OnTestEnd(const testing::TestInfo& test) override {

@@ -1,0 +1,110 @@
+#include "platform/video/VideoPlayer.h"
+
+#include <QDir>
+
+#include "platform/services/Services.h"
+#include "platform/video/VideoStream.h"
+
+namespace {
+
+QUrl Locate(const QString& url) {
+    if (url.contains("://")) return QUrl(url);
+    return QDir::isAbsolutePath(url) ? QUrl::fromLocalFile(url) : QUrl("qrc:/assets/" + url);
+}
+
+}  // namespace
+
+void VideoPlayer::SetUrl(const QString& value) {
+    Stop();
+    url = value;
+}
+
+void VideoPlayer::SetVolume(double value) {
+    volume = value;
+    if (stream) stream->setProperty("volume", volume);
+}
+
+void VideoPlayer::Prepare() {
+    if (stream) return;
+    const bool hasDecoder = Guard([this] { stream = Services::Get<VideoDecoder>().CreateStream(this); });
+    if (!hasDecoder) stream = new VideoStream;
+    stream->setParent(this);
+    stream->setParentItem(this);
+    stream->setZ(-1);  // Under the layout's controls.
+    stream->setSize(size());
+    Listen();
+    stream->setProperty("volume", volume);
+    stream->setProperty("source", Locate(url));
+    if (!hasDecoder) emit stream->failed("This device cannot play videos");
+}
+
+void VideoPlayer::Listen() {
+    // Queued, so that no handler runs inside the decoder.
+    const auto on = [this]<class... Args>(void (VideoStream::*signal)(Args...), auto handler) {
+        const auto ifCurrent = [this, sender = stream, handler](Args... args) {
+            if (sender == stream) handler(args...);
+        };
+        connect(stream, signal, stream, ifCurrent, Qt::QueuedConnection);
+    };
+    on(&VideoStream::prepared, [this](double seconds) {
+        if (std::exchange(length, Seconds(seconds))) return;
+        emit statusChanged();
+        OnPrepared.Raise();
+    });
+    on(&VideoStream::advanced, [this](double seconds) {
+        if (Length() > 0s) SetProgress(Seconds(seconds) / Length());
+    });
+    on(&VideoStream::ended, [this] {
+        Stop();
+        OnEndReached.Raise();
+    });
+    on(&VideoStream::failed, [this](const QString& message) {
+        Stop();
+        OnError.Raise(message);
+    });
+}
+
+void VideoPlayer::Play() {
+    Prepare();
+    SetPlaying(true);
+}
+
+void VideoPlayer::Pause() {
+    SetPlaying(false);
+}
+
+void VideoPlayer::Stop() {
+    if (!stream) return;
+    VideoStream* const finished = std::exchange(stream, nullptr);
+    finished->setProperty("playing", false);
+    finished->setVisible(false);
+    finished->deleteLater();
+    length.reset();
+    SetProgress(0);
+    emit statusChanged();
+}
+
+bool VideoPlayer::IsPlaying() const {
+    return stream && stream->playing;
+}
+
+void VideoPlayer::SetPlaying(bool value) {
+    if (!stream) return;
+    stream->setProperty("playing", value);
+    emit statusChanged();
+}
+
+void VideoPlayer::SetProgress(double share) {
+    progress = share;
+    emit progressChanged();
+}
+
+void VideoPlayer::itemChange(ItemChange change, const ItemChangeData& value) {
+    SceneObject::itemChange(change, value);
+    if (change == ItemVisibleHasChanged && !value.boolValue) Stop();
+}
+
+void VideoPlayer::geometryChange(const QRectF& now, const QRectF& before) {
+    SceneObject::geometryChange(now, before);
+    if (stream) stream->setSize(size());
+}

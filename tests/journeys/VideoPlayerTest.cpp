@@ -1,0 +1,60 @@
+#include <QFile>
+#include <QQmlEngine>
+
+#include "platform/video/VideoPlayer.h"
+#include "support/Journey.h"
+
+namespace {
+
+/// The real decoder, in a player laid over the app.
+class RealVideo : public Journey {
+protected:
+    void SetUp() override {
+        Launch();
+        QQmlComponent layout(qmlEngine(&Gui()), QUrl("qrc:/JuboLark/VideoView.qml"));
+        player = qobject_cast<VideoPlayer*>(layout.create());
+        player->setParent(Window());
+        player->setParentItem(Window()->contentItem());
+        player->setSize(Window()->size());
+        player->setZ(2);
+        player->OnPrepared.Subscribe(&listener, [this] { events << "prepared"; });
+        player->OnEndReached.Subscribe(&listener, [this] { events << "end"; });
+        player->OnError.Subscribe(&listener, [this](const QString&) { events << "error"; });
+    }
+
+    QRgb CentrePixel() const {
+        return Window()->grabWindow().pixel(Window()->width() / 2, Window()->height() / 2);
+    }
+
+    VideoPlayer* player = nullptr;
+    QStringList events;
+};
+
+TEST_F(RealVideo, PlaysABuiltInClipToItsEndAndStopsWhenHidden) {
+    const QRgb ground = CentrePixel();
+    player->SetUrl("video/tutorial.mp4");
+    player->Play();
+    WaitFor([&] { return player->IsPrepared() && CentrePixel() != ground; }, "a decoded frame");
+    EXPECT_NEAR(player->Length().count(), 10, 0.5);
+    WaitFor([&] { return !player->IsPlaying(); }, "the end");
+    EXPECT_EQ(events, QStringList({"prepared", "end"}));
+
+    player->Play();
+    WaitFor([&] { return player->property("progress").toDouble() > 0; }, "the second playing");
+    player->SetActive(false);
+    EXPECT_FALSE(player->IsPlaying());
+}
+
+TEST_F(RealVideo, ReportsWhatItCannotPlay) {
+    AllowWarning("Unable to set the pipeline");
+    for (const QString& url :
+         QStringList{"/no/such/clip.mp4", SOURCE_DIR "/Makefile", "http://127.0.0.1:1/clip.mp4"}) {
+        events.clear();
+        player->SetUrl(url);
+        player->Play();
+        WaitFor([&] { return !events.isEmpty(); }, url);
+        EXPECT_EQ(events, QStringList{"error"});
+    }
+}
+
+}  // namespace
