@@ -68,6 +68,10 @@ MainManager {
 
             // Games
             UnderTopBar { view: "TriviaPanel" }
+            UnderTopBar { view: "DuelPanel" }
+            UnderTopBar { view: "DuelQuestionPanel" }
+            UnderTopBar { view: "FriendPanel" }
+            UnderTopBar { view: "VideoPanel" }
 
             // Rewards
 
@@ -109,6 +113,12 @@ MainManager {
             // Game modals
             FullScreen { view: "GamemodeModal" }
             FullScreen { view: "TriviaQuitModal" }
+            FullScreen { view: "DuelModal" }
+            FullScreen { view: "DuelInfoModal" }
+            FullScreen { view: "DuelQuitModal" }
+            FullScreen { view: "DuelQuestionInfoModal" }
+            FullScreen { view: "DuelQuestionQuitModal" }
+            FullScreen { view: "AcceptRefuseModal" }
 
             // Reward modals
 

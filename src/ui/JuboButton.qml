@@ -8,6 +8,8 @@ Pressable {
 
     property string icon
     property bool outlined: false
+    property color selectedColor: Theme.accent
+    property color selectedTextColor: Theme.accentText
     property int maxLines: 2
     readonly property int iconRoom: icon ? Theme.icon + Theme.gapSmall : 0
 
@@ -19,7 +21,7 @@ Pressable {
 
     Slab {
         id: slab
-        face: button.selected ? Theme.accent : button.color
+        face: button.selected ? button.selectedColor : button.color
         sunk: button.pressed
         outlined: button.outlined
     }
@@ -34,7 +36,7 @@ Pressable {
             text: button.text
             spriteArt: button.spriteArt
             fontSize: button.fontSize
-            color: button.selected ? Theme.accentText : button.textColor
+            color: button.selected ? button.selectedTextColor : button.textColor
             bold: true
             centered: true
             maxLines: button.maxLines

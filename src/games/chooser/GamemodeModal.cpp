@@ -3,6 +3,7 @@
 #include "games/chooser/GameRequest.h"
 #include "games/chooser/GameScene.h"
 #include "games/trivia/TriviaPanel.h"
+#include "games/video/VideoPanel.h"
 #include "shell/Screens.h"
 
 namespace {
@@ -26,10 +27,9 @@ void GamemodeModal::OnTrivia() {
 
 void GamemodeModal::OnVideo() {
     RequestGame("request-regie", SpaceAndUser(), this, [](const Json& reply) {
-        Gui().ShowPanel(
-            "VideoPanel",
-            Datas::Of(Field<QString>(reply, "tokennormal"), Field<QString>(reply, "tokenfull"),
-                      Field<QString>(reply, "tokeninteractive"), Field<Campaign>(reply, "campaign")));
+        Gui().ShowPanel<VideoPanel>(Field<QString>(reply, "tokennormal"), Field<QString>(reply, "tokenfull"),
+                                    Field<QString>(reply, "tokeninteractive"),
+                                    Field<Campaign>(reply, "campaign"));
     });
 }
 

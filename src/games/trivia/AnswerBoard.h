@@ -10,6 +10,7 @@ class AnswerBoard : public SceneObject {
     QML_ELEMENT
     Q_PROPERTY(Label* question MEMBER question REQUIRED)
     Q_PROPERTY(FillBar* loadingBar MEMBER loadingBar REQUIRED)
+    Q_PROPERTY(double seconds READ TotalSeconds CONSTANT)
 
 public:
     static constexpr int AnswerCount = 4;
@@ -29,6 +30,7 @@ public:
     void ShowVerdict(bool success, const QString& text);
 
 private:
+    static double TotalSeconds() { return QuestionSeconds; }
     Button* Answer(int index) const { return Find<Button>("answer" + QString::number(index + 1)); }
 
     Label* question = nullptr;

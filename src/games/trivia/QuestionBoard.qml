@@ -1,11 +1,22 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import JuboLark
 
 AnswerBoard {
+    id: board
+
+    /// The highlight of the chosen answer.
+    property color choiceColor: Theme.accent
+    /// Cuts the time bar into one piece a second.
+    property bool segmented: false
+    readonly property bool hasQuestion: questionText.active
+
     component Answer: PlainButton {
         handler: "OnAnswer"
         maxLines: 3
+        selectedColor: board.choiceColor
+        selectedTextColor: board.choiceColor === Theme.accent ? Theme.accentText : board.choiceColor.hslLightness < 0.45 ? Theme.surface : Theme.ink
         Layout.preferredWidth: 1
         Layout.fillHeight: true
         Layout.minimumHeight: Math.max(implicitHeight, Theme.answerHeight)
@@ -26,7 +37,20 @@ AnswerBoard {
 
             RowLayout {
                 Icon { name: "timer" }
-                ProgressTrack { id: timeBar; objectName: "loadingBar"; color: Theme.accent }
+                ProgressTrack { id: timeBar; objectName: "loadingBar"; active: !board.segmented; color: Theme.accent }
+                Repeater {
+                    id: segments
+                    model: board.segmented ? board.seconds : 0
+
+                    Rectangle {
+                        required property int index
+
+                        implicitHeight: Theme.gapMedium
+                        radius: Theme.gapTiny
+                        color: index < Math.round((1 - timeBar.anchorMin) * segments.count) ? Theme.accent : Theme.line
+                        Layout.fillWidth: true
+                    }
+                }
             }
             TextLabel {
                 id: questionText

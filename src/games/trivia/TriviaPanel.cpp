@@ -58,13 +58,7 @@ void TriviaPanel::NextSponsorImage() {
 
     const int campaignIndex = ArrayUtil::getRandomIndexFromList(campaigns);
     Log::Info("NEXT SPONSOR IMAGE :: " + QString::number(campaignIndex));
-    const SponsorCampaign& campaign = campaigns[campaignIndex];
-    const Sprite logo = campaign.GetSpriteLogoAsync();
-    sponsor->SetSprite(logo);
-    logo.WhenSettled(this, [campaign] {
-        UserActivationEvent::SendUserActivationEvent(UserActivationTypes::JUBO_QUIZZ, campaign.sponsor_id,
-                                                     campaign.id);
-    });
+    campaigns[campaignIndex].ShowIn(sponsor, UserActivationTypes::JUBO_QUIZZ);
 }
 
 Routine TriviaPanel::RunTimeBar() {

@@ -1,6 +1,7 @@
 #include "partners/sponsors/Sponsor.h"
 
 #include "platform/loop/Log.h"
+#include "platform/widgets/Image.h"
 #include "shell/analytics/UserActivationEvent.h"
 #include "shell/config/Configuration.h"
 #include "shell/media/SpriteCache.h"
@@ -43,6 +44,14 @@ Sprite SponsorCampaign::GetSpriteLogoSync() const {
 
 Sprite SponsorCampaign::GetSpriteLogoAsync() const {
     return SpriteCache::GetAsync(sponsorCampaignSprite, image, image_encoding, FailureText);
+}
+
+void SponsorCampaign::ShowIn(Image* picture, const QString& activationType) const {
+    const Sprite logo = GetSpriteLogoAsync();
+    picture->SetSprite(logo);
+    logo.WhenSettled(picture, [activationType, sponsor = sponsor_id, campaign = id] {
+        UserActivationEvent::SendUserActivationEvent(activationType, sponsor, campaign);
+    });
 }
 
 void SponsorCampaign::OnObjectLoadedCallback() const {

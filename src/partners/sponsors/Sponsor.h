@@ -3,6 +3,8 @@
 #include "platform/json/Json.h"
 #include "platform/widgets/Sprite.h"
 
+class Image;
+
 struct Sponsor {
     QString id, name;
 
@@ -24,6 +26,8 @@ struct SponsorCampaign {
 
     Sprite GetSpriteLogoSync() const;
     Sprite GetSpriteLogoAsync() const;
+    /// Shows the logo and, once it is there, sends the user-activation event of that type.
+    void ShowIn(Image* picture, const QString& activationType) const;
     void OnObjectLoadedCallback() const;
 };
 BOOST_DESCRIBE_STRUCT(SponsorCampaign, (), (id, name, type, sponsor_id, namespace_id, image_encoding, image))

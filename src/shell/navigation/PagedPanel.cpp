@@ -1,6 +1,7 @@
 #include "shell/navigation/PagedPanel.h"
 
 #include "platform/widgets/MyScrollView.h"
+#include "shell/config/Configuration.h"
 #include "shell/link/HTTPManager.h"
 
 void PagedPanel::OnShow(const Datas&, Callback callback) {
@@ -14,29 +15,48 @@ void PagedPanel::OnUnload() {
     EndWaiting();
 }
 
+void PagedPanel::FollowSpace() {
+    const QString& space = Config().RequireSpace().id;
+    if (std::exchange(loadedSpace, space) != space) OnUnload();
+}
+
 void PagedPanel::Refresh(Callback callback) {
     initialized = false;
     container->Clear();
+    container->SetLoading(true);
     Load(pager.First(), callback);
 }
 
 void PagedPanel::onScrollBarValueChange(double value) {
-    if (const auto page = pager.Next(value)) Load(*page, {});
+    const auto page = pager.Next(value);
+    if (!page) return;
+    container->SetLoading(true);
+    Load(*page, {});
 }
 
 void PagedPanel::Load(const Pager::Page& page, Callback callback) {
     const auto [name, body] = RequestFor(page);
-    container->SetLoading(true);
     Http().SendHTTPRequestAsJSON(name, body, this, [this, page, callback](const HTTPResponse& response) {
-        if (pager.IsStale(page)) return;
-        EndWaiting();
-        const Json reply = response.AsJson();
-        AddRows(reply);
-        if (page.IsFirst() && container->Rows().empty()) container->Spawn(emptyTemplate);
-        pager.Received(page, OptionalField<bool>(reply, "hasMore"));
-        initialized = true;
-        if (callback) callback();
+        Receive(
+            page, [&] { return response.AsJson(); }, callback);
     });
+}
+
+void PagedPanel::Receive(const Pager::Page& page, const std::function<Json()>& readReply,
+                         const Callback& callback) {
+    if (IsStale(page)) return;
+    EndWaiting();
+    const Json reply = readReply();
+    const int rowsBefore = container->ChildCount();
+    AddRows(reply);
+    if (page.IsFirst() && container->ChildCount() == rowsBefore) container->Spawn(emptyTemplate);
+    pager.Received(page, HasMore(page, reply));
+    initialized = true;
+    if (callback) callback();
+}
+
+bool PagedPanel::HasMore(const Pager::Page&, const Json& reply) const {
+    return OptionalField<bool>(reply, "hasMore");
 }
 
 void PagedPanel::EndWaiting() {

@@ -12,7 +12,7 @@ class PagedPanel : public Panel {
     QML_ANONYMOUS
     Q_PROPERTY(ListContainer* container MEMBER container REQUIRED)
     Q_PROPERTY(QQmlComponent* rowTemplate MEMBER rowTemplate REQUIRED)
-    /// Added when the first page has no row.
+    /// Added when the first page brings no row.
     Q_PROPERTY(QQmlComponent* emptyTemplate MEMBER emptyTemplate REQUIRED)
 
 public:
@@ -31,8 +31,18 @@ protected:
     /// Spawns the reply's rows in `container`.
     virtual void AddRows(const Json& reply) = 0;
 
+    virtual bool HasMore(const Pager::Page& page, const Json& reply) const;
+
     /// Empties the list and loads its first page; `callback` runs once that is in.
     void Refresh(Callback callback = {});
+    /// Posts `RequestFor(page)`. A list that gets its pages another way ends with `Receive` itself.
+    virtual void Load(const Pager::Page& page, Callback callback);
+    /// Adds a page, unless the list has started over since it was asked for.
+    void Receive(const Pager::Page& page, const std::function<Json()>& readReply, const Callback& callback);
+    bool IsStale(const Pager::Page& page) const { return pager.IsStale(page); }
+    void EndWaiting();
+    /// For a partner space's list: forgets what was loaded for another space than the current one.
+    void FollowSpace();
 
     ListContainer* container = nullptr;
     QQmlComponent *rowTemplate = nullptr, *emptyTemplate = nullptr;
@@ -40,8 +50,6 @@ protected:
     bool initialized = false;
 
 private:
-    void Load(const Pager::Page& page, Callback callback);
-    void EndWaiting();
-
     Pager pager;
+    QString loadedSpace;
 };

@@ -1,0 +1,27 @@
+import QtQuick
+import QtQuick.Layouts
+import JuboLark
+
+DuelModal {
+    card: player
+    banana: stake
+
+    ModalFrame {
+        art: "duel"
+        title: "Duel"
+        closeHandler: "OnBack"
+
+        PlayerCard { id: player }
+        Caption { text: "La première bonne réponse remporte la mise."; centered: true }
+        RowLayout {
+            Layout.leftMargin: Theme.gapLarge
+            Layout.rightMargin: Theme.gapLarge
+
+            IconButton { icon: "remove"; text: "Miser moins"; color: Theme.bananaPale; handler: "OnMiseDown" }
+            Heading { id: stake; objectName: "stake"; centered: true; fontSize: Theme.fontHuge }
+            IconButton { icon: "add"; text: "Miser plus"; color: Theme.bananaPale; handler: "OnMiseUp" }
+        }
+        JuboButton { text: "Duel aléatoire"; icon: "shuffle"; handler: "OnDuelRandom" }
+        PlainButton { text: "Défier un ami"; icon: "group"; handler: "OnDuelFriend" }
+    }
+}

@@ -1,0 +1,82 @@
+#include "games/duel/RoundPanel.h"
+
+#include "accounts/signin/MenuPanel.h"
+#include "shell/Screens.h"
+
+void RoundPanel::Begin(const QString& roundHash, const QString& question, const QStringList& answers) {
+    hash = roundHash;
+    round = std::make_unique<QObject>();
+    leaving = false;
+    SetStarted(false);
+    board->Reset();
+
+    On("start", [this, question, answers](const Json&) {
+        Log::Info("start");
+        SetStarted(true);
+        Busy().Hide();
+        board->Show(question, answers);
+    });
+    On("clock", [this](const Json& clock) { board->SetTimeLeft(Field<int>(clock, "time")); });
+    Socket().On(EventName("end"), round.get(), [this](const Json& result) { OnRoundEnd(result); });
+    // The server may never speak of this round again, so the player must be able to reach the way out.
+    Socket().On("disconnect", round.get(), [this](const Json&) {
+        if (IsUnderWay() && Busy().IsShowing({})) Busy().Hide();
+    });
+}
+
+void RoundPanel::OnShown(const Datas&) {
+    Gui().OnPanelChange.Subscribe(this, &RoundPanel::OnPanelChange);
+}
+
+void RoundPanel::OnHide() {
+    if (Gui().currentPanel == this) return;  // Shown again, for another round.
+    Gui().OnPanelChange.Unsubscribe(this);
+    leaving = true;
+}
+
+void RoundPanel::OnUnload() {
+    round.reset();
+}
+
+void RoundPanel::Emit(const QString& verb, const Json& data) const {
+    Socket().Emit(EventName(verb), data);
+}
+
+void RoundPanel::On(const QString& verb, std::function<void(const Json&)> handler) {
+    Socket().On(EventName(verb), round.get(), [this, handler](const Json& data) {
+        if (IsUnderWay()) handler(data);
+    });
+}
+
+void RoundPanel::WaitForServer(const QString& message) {
+    if (Socket().Link().IsConnected()) Busy().Show(message);
+}
+
+void RoundPanel::OnAnswer(int index) {
+    if (IsUnderWay() && board->Choose(index)) Emit("answer", {{"answer", index}});
+}
+
+void RoundPanel::Leave() {
+    if (!std::exchange(leaving, true)) Emit("leave");
+    SetStarted(false);
+}
+
+void RoundPanel::OnPanelChange(Panel*, Panel* next) {
+    // A player whom the server has signed out must be able to sign in again.
+    if (leaving || qobject_cast<MenuPanel*>(next)) return;
+    Gui().cancelChange = true;
+    ConfirmLeaving();
+}
+
+void RoundPanel::OnRoundEnd(const Json& result) {
+    round.reset();
+    leaving = true;
+    SetStarted(false);
+    Busy().Hide();
+    OnDuelEnd(result);
+}
+
+void RoundPanel::SetStarted(bool value) {
+    started = value;
+    emit startedChanged();
+}

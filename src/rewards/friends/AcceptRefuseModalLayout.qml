@@ -1,0 +1,14 @@
+import QtQuick
+import JuboLark
+
+AcceptRefuseModal {
+    questionText: question
+
+    ModalFrame {
+        art: "jubo-sad"
+
+        Heading { id: question; objectName: "questionText"; centered: true }
+        JuboButton { text: "Garder cet ami"; handler: "OnRefuse" }
+        PlainButton { text: "Supprimer"; textColor: Theme.danger; handler: "OnAccept" }
+    }
+}

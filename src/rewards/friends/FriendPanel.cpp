@@ -1,0 +1,45 @@
+#include "rewards/friends/FriendPanel.h"
+
+#include "rewards/friends/Friend.h"
+#include "shell/Screens.h"
+
+namespace {
+constexpr auto ListEvent = "api:getfriends";
+}
+
+void FriendPanel::Awake() {
+    // Unlike a post, an emit is not sent again: its reply is lost with the connection.
+    Socket().On("disconnect", this, [this](const Json&) {
+        Socket().Off(ListEvent);
+        EndWaiting();
+    });
+}
+
+void FriendPanel::OnShow(const Datas& datas, Callback callback) {
+    friendInput->SetText({});
+    PagedPanel::OnShow(datas, callback);
+}
+
+PagedPanel::Request FriendPanel::RequestFor(const Pager::Page& page) const {
+    return {ListEvent, {{"skip", page.skip}, {"limit", page.limit}}};
+}
+
+void FriendPanel::Load(const Pager::Page& page, Callback callback) {
+    const auto [event, body] = RequestFor(page);
+    Socket().Emit(event, body, this, [this, page, callback](const Json& reply) {
+        Receive(
+            page, [&] { return reply; }, callback);
+    });
+}
+
+void FriendPanel::AddRows(const Json& reply) {
+    for (const Friend& entry : ArrayField<Friend>(reply, "friends"))
+        entry.SpawnInParent(container, rowTemplate);
+}
+
+void FriendPanel::OnAddFriend() {
+    Socket().Emit("api:addfriend", {{"friend", friendInput->Text()}}, this, [](const Json& reply) {
+        Analytics::LogEvent("ajout_pseudo_ami");
+        Toast::Show(OptionalField<QString>(reply, "message"));
+    });
+}

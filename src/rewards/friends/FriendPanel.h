@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/widgets/InputField.h"
+#include "shell/navigation/PagedPanel.h"
+
+/// The user's friends, and the field to ask for another.
+class FriendPanel : public PagedPanel {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(InputField* friendInput MEMBER friendInput REQUIRED)
+
+public:
+    void OnShow(const Datas& datas, Callback callback) override;
+    QString GetName() const override { return "Friend"; }
+
+    Q_INVOKABLE void OnAddFriend();
+
+protected:
+    void Awake() override;
+    void Load(const Pager::Page& page, Callback callback) override;
+    Request RequestFor(const Pager::Page& page) const override;
+    void AddRows(const Json& reply) override;
+
+private:
+    InputField* friendInput = nullptr;
+};
