@@ -16,10 +16,11 @@ DuelInfoModal {
 
         Heading { id: verdict; objectName: "infoText"; text: "Duel terminé"; centered: true; fontSize: Theme.fontTitle }
         Row {
+            spacing: Theme.gapSmall
             Layout.alignment: Qt.AlignHCenter
 
             TextLabel { id: outcome; objectName: "winText"; anchors.verticalCenter: parent.verticalCenter; fontSize: Theme.fontLarge }
-            Heading { id: stake; objectName: "miseText" }
+            Heading { id: stake; objectName: "miseText"; anchors.verticalCenter: parent.verticalCenter; fontSize: Theme.fontLarge }
         }
         PlayerCard { id: player }
         Caption { id: story; objectName: "anecdote"; centered: true }

@@ -12,7 +12,7 @@ DuelModal {
         closeHandler: "OnBack"
 
         PlayerCard { id: player }
-        Caption { text: "La première bonne réponse remporte la mise."; centered: true }
+        Caption { text: "La première bonne réponse gagne !"; centered: true }
         RowLayout {
             Layout.leftMargin: Theme.gapLarge
             Layout.rightMargin: Theme.gapLarge

@@ -36,9 +36,10 @@ PlayerSummary {
             spacing: 0
 
             TextLabel { id: name; objectName: "nameText"; bold: true; fontSize: Theme.fontLarge; maxLines: 1 }
-            TextLabel { id: line; objectName: "points"; fontSize: Theme.fontSmall }
+            TextLabel { id: line; objectName: "points"; fontSize: counters.visible ? Theme.fontTiny : Theme.fontSmall }
         }
         Column {
+            id: counters
             visible: bananas.label.text
             spacing: Theme.gapTiny
 

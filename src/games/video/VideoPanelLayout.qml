@@ -37,7 +37,7 @@ VideoPanel {
             objectName: "player"
             anchors.centerIn: parent
             width: parent.width
-            height: Math.min(parent.height, Math.round(0.75 * width))
+            height: Math.min(parent.height, Math.round(width * 9 / 16))
         }
         Art {
             id: spinner
@@ -50,7 +50,7 @@ VideoPanel {
         Pressable {
             id: prize
             objectName: "videoInteraction"
-            anchors { right: parent.right; rightMargin: Theme.gapMedium; verticalCenter: view.bottom; verticalCenterOffset: -Theme.gap }
+            anchors { right: parent.right; rightMargin: Theme.gapMedium; verticalCenter: view.bottom; verticalCenterOffset: Theme.gap }
             width: Theme.answerHeight
             height: width
             active: false
