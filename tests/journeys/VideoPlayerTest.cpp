@@ -1,4 +1,5 @@
-#include <QFile>
+#include <malloc.h>
+
 #include <QQmlEngine>
 
 #include "platform/video/VideoPlayer.h"
@@ -6,10 +7,14 @@
 
 namespace {
 
+/// Makes a use of freed memory crash every time, also inside the decoder, where no sanitizer looks.
+constexpr int FreedMemoryPattern = 0xA5;
+
 /// The real decoder, in a player laid over the app.
 class RealVideo : public Journey {
 protected:
     void SetUp() override {
+        mallopt(M_PERTURB, FreedMemoryPattern);
         Launch();
         QQmlComponent layout(qmlEngine(&Gui()), QUrl("qrc:/JuboLark/VideoView.qml"));
         player = qobject_cast<VideoPlayer*>(layout.create());

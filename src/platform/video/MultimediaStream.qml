@@ -12,6 +12,8 @@ VideoStream {
 
     onReadyChanged: if (ready) prepared(duration)
     onRunningChanged: running ? player.play() : player.pause()
+    // Qt 6.4 reads freed memory when a player is destroyed with its clip still open.
+    Component.onDestruction: player.source = ""
 
     VideoOutput { id: picture; anchors.fill: parent }
     MediaPlayer {
