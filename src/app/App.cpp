@@ -45,10 +45,6 @@ App::DeviceServices::DeviceServices() {
     Services::ProvideDefault<Application, DesktopApplication>();
     Services::ProvideDefault<Preferences>(PersistentDataPath() + "/preferences.json");
     Services::ProvideDefault<Analytics, FileAnalytics>(PersistentDataPath() + "/analytics.jsonl");
-    if (ApiTypeMethods::IsDeveloper(ApiTypeMethods::Select()))
-        Services::ProvideDefault<Location, DeveloperLocation>();
-    else
-        Services::ProvideDefault<Location, DeviceLocation>();
     Services::ProvideDefault<HttpTransport, HttpClient>();
     Services::ProvideDefault<SocketLink, SocketIoClient>();
     Services::ProvideDefault<VideoDecoder, MultimediaDecoder>();
@@ -57,9 +53,11 @@ App::DeviceServices::DeviceServices() {
     if (ApiTypeMethods::IsDeveloper(environment)) {
         Services::ProvideDefault<Facebook, StandInFacebook>();
         Services::ProvideDefault<AppleSignIn, StandInAppleSignIn>();
+        Services::ProvideDefault<Location, DeveloperLocation>();
     }
     Services::ProvideDefault<Facebook>();
     Services::ProvideDefault<AppleSignIn>();
+    Services::ProvideDefault<Location, DeviceLocation>();
 }
 
 App::DeviceServices::~DeviceServices() {

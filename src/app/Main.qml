@@ -63,7 +63,12 @@ MainManager {
 
             // Partner spaces
             BetweenBars { view: "HomePartnerPanel" }
+            BetweenBars { view: "HomeActuPanel" }
+            BetweenBars { view: "HomeContestPanel" }
+            BetweenBars { view: "HomeGiftPanel" }
             BetweenBars { view: "PartnerHomePanel" }
+            BetweenBars { view: "PartnerContestPanel" }
+            BetweenBars { view: "PartnerGiftPanel" }
             UnderTopBar { view: "CGUPanel" }
 
             // Games
@@ -109,6 +114,9 @@ MainManager {
 
             // Partner modals
             FullScreen { view: "AnnouncementModal" }
+            FullScreen { view: "JuboContestModal" }
+            FullScreen { view: "PartnerContestModal" }
+            FullScreen { view: "ContestPartnerModal" }
 
             // Game modals
             FullScreen { view: "GamemodeModal" }

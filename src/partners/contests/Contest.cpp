@@ -1,5 +1,6 @@
 #include "partners/contests/Contest.h"
 
+#include "partners/contests/JuboContestModal.h"
 #include "shell/Screens.h"
 #include "shell/media/SpriteCache.h"
 
@@ -20,7 +21,7 @@ Button* Contest::SpawnInParent(SceneObject* parent, QQmlComponent* tileTemplate,
 
 void Contest::OnTap() const {
     if (!CheckOpen()) return;
-    const auto open = [contest = *this] { Gui().ShowModal("JuboContestModal", Datas::Of(contest)); };
+    const auto open = [contest = *this] { Gui().ShowModal<JuboContestModal>(contest); };
     if (localisationactive)
         SendPosition("check-partner-location", [open](const Json&) { open(); });
     else

@@ -6,8 +6,8 @@ import JuboLark
 TapCard {
     id: tile
 
-    /// The picture's height, as a share of its width.
-    property real pictureShare: 0.68
+    /// Alone on its line, with a flatter picture.
+    property bool wide: false
 
     objectName: "ContestTile"
     padding: 0
@@ -17,7 +17,7 @@ TapCard {
     SceneObject {
         objectName: "Image"
         Layout.fillWidth: true
-        Layout.preferredHeight: Math.round(tile.width * tile.pictureShare)
+        Layout.preferredHeight: Math.round(tile.width * (tile.wide ? 0.5 : 0.7))
 
         Picture {
             id: backdrop
@@ -52,10 +52,10 @@ TapCard {
         TextLabel {
             text: tile.text
             bold: true
-            fontSize: Theme.fontSmall
+            fontSize: tile.wide ? Theme.fontBody : Theme.fontSmall
             maxLines: 2
             // Room for two lines, so that tiles side by side are as tall as each other.
-            Layout.preferredHeight: Theme.iconLarge
+            Layout.preferredHeight: tile.wide ? -1 : Theme.iconLarge
         }
         Group {
             objectName: "BottomUi"

@@ -1,6 +1,8 @@
 #include "partners/contests/PartnerContest.h"
 
 #include "games/chooser/GameScene.h"
+#include "partners/contests/ContestPartnerModal.h"
+#include "partners/contests/PartnerContestModal.h"
 #include "shell/Screens.h"
 #include "shell/media/SpriteCache.h"
 
@@ -47,13 +49,12 @@ void PartnerContest::OnTap() const {
     else if (localisationactive)
         localisedEvent();
     else
-        Gui().ShowModal("PartnerContestModal", Datas::Of(*this));
+        Gui().ShowModal<PartnerContestModal>(*this);
 }
 
 void PartnerContest::localisedEvent() const {
-    SendPosition("check-partner-location", [contest = *this](const Json&) {
-        Gui().ShowModal("ContestPartnerModal", Datas::Of(contest));
-    });
+    SendPosition("check-partner-location",
+                 [contest = *this](const Json&) { Gui().ShowModal<ContestPartnerModal>(contest); });
 }
 
 void PartnerContest::StartAR() const {

@@ -1,6 +1,7 @@
 #include "partners/spaces/PartnerHomePanel.h"
 
 #include "accounts/onboarding/Consent.h"
+#include "partners/news/Actuality.h"
 #include "platform/widgets/MyScrollView.h"
 #include "shell/Screens.h"
 
@@ -34,7 +35,10 @@ void PartnerHomePanel::OnShow(const Datas&, Callback callback) {
 }
 
 void PartnerHomePanel::OnShown(const Datas&) {
-    if (!initialized) LoadPartnerContent();
+    if (!initialized)
+        LoadPartnerContent();
+    else if (contestsOutdated && !showProduct)
+        LoadList(false);
     const User* user = Config().SignedInUser();
     if (user && !user->namespaces.contains(loadedSpace)) Gui().ShowPanel<CGUPanel>();
 }
@@ -74,8 +78,13 @@ void PartnerHomePanel::OnContestCloseup() {
     LoadList(false);
 }
 
+void PartnerHomePanel::OnContestsChanged() {
+    if (auto* home = Gui().GetIfBuilt<PartnerHomePanel>()) home->contestsOutdated = true;
+}
+
 void PartnerHomePanel::LoadList(bool products) {
     showProduct = products;
+    contestsOutdated = false;
     emit listChanged();
     ChangingBtn->SetText(products ? "<sprite index=0> Concours" : "<sprite index=0> Produits");
     noProduct->SetActive(false);
@@ -96,7 +105,12 @@ void PartnerHomePanel::LoadList(bool products) {
 }
 
 void PartnerHomePanel::OnListReply(const Json& reply) {
-    FieldOf(reply, showProduct ? "products" : "contests");
+    if (showProduct) {
+        FieldOf(reply, "products");
+    } else {
+        for (const auto& contest : ArrayField<PartnerContest>(reply, "contests"))
+            contest.SpawnInParent(productContainer, contestTemplate, true);
+    }
     (showProduct ? noProduct : noContests)->SetActive(productContainer->Rows().empty());
 }
 
@@ -130,7 +144,8 @@ void PartnerHomePanel::LoadNews(const Pager::Page& page, bool pulled) {
 }
 
 void PartnerHomePanel::OnNewsReply(const Json& reply, const Pager::Page& page) {
-    FieldOf(reply, "news");
+    for (const auto& item : ArrayField<PartnerActuality>(reply, "news"))
+        item.SpawnInParent(actuContainer, actuTemplate);
     noActu->SetActive(actuContainer->Rows().empty());
     news.Received(page, OptionalField<bool>(reply, "hasMore"));
 }

@@ -15,6 +15,8 @@ class PartnerHomePanel : public Panel {
     Q_PROPERTY(Image* backgroundImage MEMBER backgroundImage REQUIRED)
     Q_PROPERTY(Button* changingBtn MEMBER ChangingBtn REQUIRED)
     Q_PROPERTY(ListContainer* actuContainer MEMBER actuContainer REQUIRED)
+    Q_PROPERTY(QQmlComponent* actuTemplate MEMBER actuTemplate REQUIRED)
+    Q_PROPERTY(QQmlComponent* contestTemplate MEMBER contestTemplate REQUIRED)
     Q_PROPERTY(ListContainer* productContainer MEMBER productContainer REQUIRED)
     Q_PROPERTY(SceneObject* noActu MEMBER noActu REQUIRED)
     Q_PROPERTY(SceneObject* noProduct MEMBER noProduct REQUIRED)
@@ -31,6 +33,9 @@ public:
     Q_INVOKABLE void OnContestCloseup();
     Q_INVOKABLE void onScrollBarValueChange(double value);
     Q_INVOKABLE void OnPullRefresh();
+
+    /// The user's participations have changed, so the next showing loads the contests again.
+    static void OnContestsChanged();
 
     /// The current space's content is loaded or loading.
     bool initialized = false;
@@ -50,10 +55,11 @@ private:
     Image *logoImage = nullptr, *backgroundImage = nullptr;
     Button* ChangingBtn = nullptr;
     ListContainer *actuContainer = nullptr, *productContainer = nullptr;
+    QQmlComponent *actuTemplate = nullptr, *contestTemplate = nullptr;
     SceneObject *noActu = nullptr, *noProduct = nullptr, *noContests = nullptr;
 
     QString loadedSpace;
-    bool showProduct = false;
+    bool showProduct = false, contestsOutdated = false;
     /// Counts the loads of the products/contests list, so that a reply for an earlier one is dropped.
     int listRun = 0;
     Pager news{2};

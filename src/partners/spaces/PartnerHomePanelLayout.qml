@@ -15,6 +15,8 @@ PartnerHomePanel {
     noProduct: noProductText
     noContests: noContestText
     noActu: noActuText
+    actuTemplate: NewsRow {}
+    contestTemplate: ContestTile {}
 
     HeaderBand { id: band; width: parent.width; compact: true; branded: true }
 
@@ -32,7 +34,7 @@ PartnerHomePanel {
                 Layout.fillWidth: false
             }
         }
-        RowList { id: offers; objectName: "productContainer" }
+        RowList { id: offers; objectName: "productContainer"; columns: 2 }
         EmptyState { id: noProductText; active: false; art: "cart"; small: true; text: "Aucun produit pour le moment." }
         EmptyState { id: noContestText; active: false; art: "trophy"; small: true; text: "Aucun concours pour le moment." }
 

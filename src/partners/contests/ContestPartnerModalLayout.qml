@@ -1,0 +1,19 @@
+import JuboLark
+
+ContestPartnerModal {
+    descText: chances
+    contText: contestName
+    shareButton: share
+
+    ModalFrame {
+        art: "jubo-map"
+        closeHandler: "Close"
+        closesOnOutsidePress: true
+
+        Heading { id: contestName; objectName: "contText"; centered: true }
+        TextLabel { id: chances; objectName: "descText"; color: Theme.mintDeep; bold: true; centered: true }
+        TextLabel { text: "Tu es au bon endroit ! Réponds à une question pour augmenter tes chances."; centered: true }
+        JuboButton { text: "Participer"; handler: "OnBuy" }
+        PlainButton { id: share; text: "Partager"; icon: "share"; handler: "onShare" }
+    }
+}

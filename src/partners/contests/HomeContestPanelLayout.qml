@@ -1,0 +1,21 @@
+import QtQuick
+import JuboLark
+
+HomeContestPanel {
+    hasUserHeader: true
+    header: band
+    container: contests
+    rowTemplate: ContestTile {}
+    emptyTemplate: EmptyState { text: "Aucun concours pour le moment." }
+
+    HeaderBand { id: band; width: parent.width; compact: true }
+
+    ScrollList {
+        anchors { fill: parent; topMargin: band.height }
+        scrollHandler: "onScrollBarValueChange"
+        refreshHandler: "OnPullRefresh"
+
+        PageTitle { art: "trophy"; text: "Les concours"; subtitle: "Mise tes bananes et tente ta chance." }
+        RowList { id: contests; objectName: "contestContainer"; columns: 2 }
+    }
+}

@@ -1,0 +1,34 @@
+import QtQuick
+import QtQuick.Layouts
+import JuboLark
+
+// The dialog of a `ParticipationModal`. Its children go between the contest and the stake.
+ModalFrame {
+    default property alias details: detailColumn.data
+    readonly property SceneObject contestContainer: tileHolder
+    readonly property Component contestTemplate: ContestTile { color: Theme.page; wide: true }
+    readonly property LabelBase part: stakeLabel
+    readonly property LabelBase bananas: restLabel
+
+    title: "Tente ta chance !"
+    closeHandler: "OnBack"
+    content: [
+        Group { id: tileHolder },
+        ColumnLayout { id: detailColumn; visible: children.length > 0 },
+        RowLayout {
+            IconButton { icon: "remove"; text: "Une participation de moins"; color: Theme.mintPale; handler: "MinusPart" }
+            ColumnLayout {
+                spacing: 0
+
+                Caption { text: "Ta mise"; centered: true }
+                Heading { id: stakeLabel; objectName: "part"; fontSize: Theme.fontTitle; centered: true }
+            }
+            IconButton { icon: "add"; text: "Une participation de plus"; color: Theme.mintPale; handler: "AddPart" }
+        },
+        RowLayout {
+            Caption { text: "Il te restera" }
+            TextLabel { id: restLabel; objectName: "bananas"; bold: true; Layout.fillWidth: false }
+        },
+        JuboButton { text: "Participer"; handler: "OnParticipate" }
+    ]
+}

@@ -1,0 +1,14 @@
+import JuboLark
+
+PartnerContestModal {
+    part: form.part
+    bananas: form.bananas
+    contestContainer: form.contestContainer
+    contestTemplate: form.contestTemplate
+
+    ParticipationForm {
+        id: form
+
+        Caption { text: "Chaque participation augmente tes chances au tirage."; centered: true }
+    }
+}

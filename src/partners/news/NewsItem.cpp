@@ -1,0 +1,78 @@
+#include "partners/news/NewsItem.h"
+
+#include "platform/video/VideoPlayer.h"
+#include "platform/widgets/RichText.h"
+#include "shell/Screens.h"
+
+namespace {
+
+constexpr qsizetype LongestWholeText = 280;
+
+void ShowText(Label* label, const QString& text, const QString& condText) {
+    label->SetText(condText.isEmpty() ? text : condText);
+    if (condText.isEmpty()) return;
+    label->OnClick([label, text] {
+        label->SetText(text);
+        label->OnClick({});
+    });
+}
+
+void ShowVideo(SceneObject* container, const QString& address) {
+    container->SetActive(true);
+    auto* player = container->Find<VideoPlayer>("VideoPlayer");
+    player->SetUrl(address);
+    player->OnError.Subscribe(player, [](const QString&) { Toast::Show("Impossible de lire cette vidéo"); });
+}
+
+void ShowLiked(Button* likeBar) {
+    likeBar->Find<Label>("LikeText")->SetColor(Qt::blue);
+    likeBar->Find<Image>("Image")->SetColor(Qt::white);
+    likeBar->SetInteractable(false);
+}
+
+void SendLike(const QString& request, const QString& id) {
+    Json body{{"actu", id}, {"appUUID", Config().appUUID}};
+    if (Config().currentNamespace) body["namespace"] = Config().currentNamespace->id;
+    Http().SendHTTPRequestAsJSON(request, body, &Gui(), [](const HTTPResponse& response) {
+        Toast::Show(OptionalField<QString>(response.AsJson(), "message"));
+    });
+}
+
+}  // namespace
+
+QString NewsItem::CondensedText() const {
+    if (text.size() <= LongestWholeText) return {};
+    return RichText::Truncate(text, LongestWholeText) + " ... <color=blue>Voir plus</color>";
+}
+
+QString NewsItem::VideoAddress() const {
+    const QString address = QString(videoURL).replace("https", "http").remove("backend.");
+    const QString scheme = QUrl(address).scheme();
+    return scheme == "http" || scheme == "https" ? address : QString();
+}
+
+SceneObject* NewsItem::SpawnRow(SceneObject* parent, QQmlComponent* rowTemplate, const Sprite& picture,
+                                const QString& likeRequest, Action redirect) const {
+    SceneObject* row = parent->Spawn(rowTemplate);
+    row->Find<Label>("Name")->SetText(title);
+    row->Find<Label>("Date")->SetText(date);
+    ShowText(row->Find<Label>("Text"), text, CondensedText());
+
+    if (!image.isEmpty()) {
+        auto* frame = row->Find<Image>("Image");
+        frame->SetActive(true);
+        frame->SetSprite(picture);
+        if (!page.isEmpty()) frame->OnClick(std::move(redirect));
+    } else if (const QString address = VideoAddress(); !address.isEmpty()) {
+        ShowVideo(row->Find("VideoContainer"), address);
+    }
+
+    auto* likeBar = row->Find<Button>("LikeBar");
+    likeBar->Find<Label>("LikeText")->SetNumber(numberLike);
+    likeBar->OnClick([likeBar, likeRequest, id = id] {
+        SendLike(likeRequest, id);
+        ShowLiked(likeBar);
+    });
+    if (const User* user = Config().SignedInUser(); user && whoLiked.contains(user->id)) ShowLiked(likeBar);
+    return row;
+}

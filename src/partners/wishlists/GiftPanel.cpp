@@ -1,0 +1,19 @@
+#include "partners/wishlists/GiftPanel.h"
+
+#include "partners/wishlists/Questions.h"
+#include "shell/link/HTTPManager.h"
+
+void GiftPanel::LoadQuestions(const Pager::Page& page, const Request& request, const char* field,
+                              Action next) {
+    Http().SendHTTPRequestAsJSON(request.name, request.body, this, [=, this](const HTTPResponse& response) {
+        if (IsStale(page)) return;
+        try {
+            for (const auto& question : ArrayField<Questions>(response.AsJson(), field))
+                question.SpawnInParent(container, choiceTemplate, resultTemplate);
+            next();
+        } catch (...) {
+            EndWaiting();
+            throw;
+        }
+    });
+}
