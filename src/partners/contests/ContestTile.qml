@@ -17,7 +17,7 @@ TapCard {
     SceneObject {
         objectName: "Image"
         Layout.fillWidth: true
-        Layout.preferredHeight: Math.round(tile.width * (tile.wide ? 0.5 : 0.7))
+        Layout.preferredHeight: Math.round(tile.width * (tile.wide ? 0.56 : 0.7))
 
         Picture {
             id: backdrop

@@ -1,0 +1,62 @@
+#include "support/Journey.h"
+
+TEST_F(Journey, AParticipationLowersTheBananasAndRaisesTheChance) {
+    Launch();
+    SignIn();
+    const int bananas = Config().user->bananas;
+    const auto openChance = [this] {
+        WaitForScreen("HomeContestPanel");
+        Tap("Une console de jeux");
+        return Text("chance").section('%', 0, 0).replace(',', '.').toDouble();
+    };
+    Tap("Concours");
+    const double before = openChance();
+    Tap("AddPart");
+    Tap("AddPart");
+    Tap("OnParticipate");
+    WaitForToast("Félicitation");
+    WaitFor([&] { return Text("HomeContestPanel/bananas") == QString::number(bananas - 6); }, "the debit");
+    EXPECT_GT(openChance(), before);
+    EXPECT_EQ(Text("participations"), "4(+0)");
+}
+
+TEST_F(Journey, AGeolocatedContestIsRefusedFarAndAcceptedNear) {
+    Launch();
+    SignIn();
+    EnterSpace("aubelac");
+    Tap("ChangeProductAndContests");
+    WaitForVisible("ContestTile");
+    Tap("Le sac du déplacement");
+    WaitForToast("Vous êtes trop loin");
+    EXPECT_FALSE(IsVisible("ContestPartnerModal"));
+
+    Tap("Le cadeau du jour de match");
+    WaitForVisible("ContestPartnerModal");
+    Tap("Partager");
+    Tap("StandInSheet/OnAccept");
+    WaitForScreen("PartnerContestPanel");
+    Tap("Participer");
+    WaitForVisible("PartnerHomePanel/ContestTile");
+    Tap("Le cadeau du jour de match");
+    WaitForVisible("ContestPartnerModal");
+    EXPECT_THAT(Text("descText"), HasText("1 participations"));
+}
+
+TEST_F(Journey, AGuestPagesTheNewsToTheEndAndSeesEachItemOnce) {
+    constexpr size_t newsCount = 23;
+    Launch();
+    Tap("Actus");
+    WaitForScreen("HomeActuPanel");
+    WaitFor(
+        [this] {
+            ScrollToEnd("actuContainer");
+            return FindAll("NewsRow").size() >= newsCount;
+        },
+        "the last page");
+
+    QSet<QString> titles;
+    for (QQuickItem* title : FindAll("NewsRow/Name")) titles << qobject_cast<Label*>(title)->Text();
+    EXPECT_EQ(titles.size(), newsCount);
+    EXPECT_EQ(FindAll("NewsRow").size(), newsCount);
+    EXPECT_EQ(server.Requests("getnews").size(), 3u);
+}

@@ -1,0 +1,222 @@
+#include "PartnerSamples.h"
+#include "partners/contests/Contest.h"
+#include "platform/services/Facebook.h"
+#include "platform/services/Services.h"
+
+namespace {
+
+using namespace Samples;
+
+const Json Accepted{{"success", true}, {"message", "Merci"}}, Refused{{"success", false}, {"message", "Non"}};
+
+class ContestTest : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        SignIn();
+    }
+    void OpenHubList(const std::vector<Json>& contests, bool hasMore = false) {
+        Gui().Open("HomeContestPanel");
+        http->Reply("getcontests", ListOf("contests", contests, hasMore));
+    }
+    /// Lists one contest named "lot" on the home of the space "foot", and taps it.
+    void TapInSpace(const Json& changes) {
+        SetSpace("foot");
+        Gui().ShowHome();
+        Tap("ChangeProductAndContests");
+        http->Reply("getpartnercontests", ListOf("contests", {ContestOf("lot", changes)}));
+        Tap("lot");
+    }
+    void OpenOnTheSpot(bool shareable) {
+        TapInSpace({{"localisationactive", true},
+                    {"shareable", shareable},
+                    {"numberParticipation", 2},
+                    {"percentChance", 4.7}});
+        http->Reply("check-partner-location", Accepted);
+    }
+    const Json contestEvent{{"concours_namespace", "FC Pommier"},
+                            {"concours_geolocalises", "concours géolocalisés"},
+                            {"ligue_concours", "Bronze"}};
+};
+
+TEST_F(ContestTest, StatusAndTapFollowTheDates) {
+    const char *past = "2024-03-01T00:00:00Z", *ended = "Le concours est terminé !";
+    const struct {
+        const char *start, *end, *status, *toast;
+    } cases[] = {{past, "2024-03-09T12:00:00Z", "status-good", ""},
+                 {past, "2024-03-09T11:59:59", "status-alert", ""},
+                 {past, "2024-03-05T12:00:00.900Z", "status-danger", ""},
+                 {past, "2024-03-05T11:59:59Z", "status-danger", ended},
+                 {"2024-03-05T12:00:01Z", "2024-04-01T00:00:00Z", "status-danger",
+                  "Le concours n'a pas encore commencé !"},
+                 {"demain", "2024-04-01T00:00:00Z", "status-danger", ended},
+                 {past, "", "status-danger", ended}};
+    for (const auto& [start, end, status, toast] : cases) {
+        SCOPED_TRACE(end);
+        toasts.clear();
+        OpenHubList({ContestOf("lot", {{"dateStart", start}, {"dateEnd", end}})});
+        EXPECT_EQ(Find<Image>("ImageStatus")->GetSprite(), Sprite::FromArt(status));
+        Tap("lot");
+        EXPECT_EQ(LastToast(), toast);
+        EXPECT_EQ(IsVisible("JuboContestModal"), toasts.isEmpty());
+        Gui().HideModal("JuboContestModal");
+    }
+}
+
+TEST(ContestDates, AnOffsetIsConvertedButAZIsNot) {
+    const QDateTime local = QDateTime(QDate(2024, 3, 5), QTime(7, 0), Qt::UTC).toLocalTime();
+    const ContestRecord contest{.dateStart = "2024-03-05T12:00:00Z", .dateEnd = "2024-03-05T12:00:00+05:00"};
+    EXPECT_EQ(contest.getDateStart().time(), QTime(12, 0));
+    EXPECT_EQ(contest.getDateEnd().time(), local.time());
+}
+
+TEST_F(ContestTest, BuysParticipationsWithinTheBananasAndPaysOnce) {
+    PushUser([](User& user) { user.bananas = 8; });
+    OpenHubList({ContestOf("lot", {{"numberParticipation", 5}, {"percentChance", 12.5}, {"ns", "own"}})});
+    Tap("lot");
+    EXPECT_EQ(Text("chance"), "\n12,5% de chance");
+    for (const char* button : {"MinusPart", "AddPart", "AddPart", "AddPart"}) Tap(button);
+    EXPECT_EQ(toasts, QStringList{"Vous n'avez pas assez de bananes! Allez en récupérer en jouant!"});
+    EXPECT_EQ(Text("participations"), "5(+2)");
+    EXPECT_EQ(Text("part"), "6 <sprite=0>");
+    EXPECT_EQ(Text("JuboContestModal/bananas"), "2 <sprite=0>");
+
+    Tap("OnParticipate");
+    Tap("OnParticipate");
+    http->Reply("participatecontest", Refused);
+    EXPECT_EQ(http->Count("participatecontest"), 0);
+    EXPECT_EQ(LastToast(), "Non");
+
+    Tap("OnParticipate");
+    Tap("MinusPart");
+    EXPECT_EQ(http->Reply("participatecontest", Accepted),
+              Json({{"contest", "lot"}, {"participation", 2}, {"appUUID", "u1"}}));
+    EXPECT_FALSE(IsVisible("JuboContestModal"));
+    EXPECT_EQ(http->Count("getcontests"), 1);
+    Json event = analytics->Events("contest_participation").at(0);
+    EXPECT_EQ(event.erase("contest_participation_date"), 1u);
+    EXPECT_EQ(event, Json({{"contest_participation_contest_id", "lot"},
+                           {"contest_participation_contest_name", "lot"},
+                           {"contest_participation_user_id", "u1"},
+                           {"contest_participation_user_username", "ana"},
+                           {"contest_participation_namespace_id", "own"},
+                           {"contest_participation_namespace_label", "JuboLark"},
+                           {"contest_participation_mise", 2}}));
+}
+
+TEST_F(ContestTest, APartnerStakeShowsWhatIsHeldButSendsWhatIsNew) {
+    TapInSpace({{"numberParticipation", 4}});
+    EXPECT_EQ(Text("part"), "12 <sprite=0>");
+    Tap("MinusPart");
+    EXPECT_EQ(LastToast(), "Vous ne pouvez plus enlever de participations!");
+    Tap("AddPart");
+    EXPECT_EQ(Text("part"), "15 <sprite=0>");
+    EXPECT_EQ(Text("PartnerContestModal/bananas"), "37 <sprite=0>");
+
+    Tap("OnParticipate");
+    EXPECT_EQ(http->Reply("participatecontestpartner", Accepted),
+              Json({{"namespace", "foot"}, {"contest", "lot"}, {"participation", 1}, {"appUUID", "u1"}}));
+    EXPECT_FALSE(IsVisible("PartnerContestModal"));
+    EXPECT_EQ(analytics->Events("contest_participation").at(0).at("contest_participation_mise"), 1);
+    EXPECT_EQ(http->Count("getpartnercontests"), 1) << "The tile's count of participations is out of date";
+}
+
+TEST_F(ContestTest, OutsideASpaceThePositionIsSentForTheContestsOwn) {
+    OpenHubList({ContestOf("lot", {{"localisationactive", true}, {"type", "AR"}, {"ns", "basket"}})});
+    location->position.reset();
+    Tap("lot");
+    Advance(20s);
+    EXPECT_FALSE(Busy().IsShown());
+
+    Tap("lot");
+    EXPECT_TRUE(Busy().IsShown());
+    location->MoveTo({48.8566f, -2.5f});
+    Advance(1s);
+    EXPECT_EQ(location->GetStatus(), Location::Status::Stopped);
+    EXPECT_EQ(location->permissionRequests, 2);
+    EXPECT_EQ(http->Reply("check-partner-location", Accepted), Json({{"namespace", "basket"},
+                                                                     {"contest", "lot"},
+                                                                     {"lat", "48.8566"},
+                                                                     {"long", "-2.5"},
+                                                                     {"appUUID", "u1"}}));
+    EXPECT_TRUE(IsVisible("JuboContestModal"));
+}
+
+TEST_F(ContestTest, AnyOtherTypeAsksForABallGame) {
+    TapInSpace({{"type", "normal"}});
+    http->Reply("join-ar-game", Refused);
+    EXPECT_EQ(LastToast(), "Non");
+    EXPECT_FALSE(Busy().IsShown());
+    EXPECT_FALSE(Config().currentContest);
+}
+
+TEST_F(ContestTest, OnTheSpotOffersTheQuestion) {
+    OpenOnTheSpot(false);
+    EXPECT_EQ(Text("descText"), "2 participations - 4,7% de chance");
+    EXPECT_FALSE(IsVisible("onShare"));
+    Tap("OnBuy");
+    EXPECT_EQ(http->Reply("participatecontestpartner", Refused),
+              Json({{"namespace", "foot"}, {"contest", "lot"}, {"participation", 0}, {"appUUID", "u1"}}));
+    EXPECT_TRUE(IsVisible("ContestPartnerModal"));
+    TapAt({2, 2});
+    EXPECT_FALSE(IsVisible("ContestPartnerModal"));
+}
+
+struct ScriptedFacebook : Facebook {
+    void ShareLink(const Link& link, QObject*, ShareDone done) override {
+        shared = link;
+        done(result);
+    }
+    Link shared;
+    ShareResult result;
+};
+
+TEST_F(ContestTest, OnlyACompletedShareIsRewarded) {
+    const auto facebook = std::make_shared<ScriptedFacebook>();
+    Services::Provide<Facebook>(facebook);
+    OpenOnTheSpot(true);
+    const Facebook::ShareResult results[] = {{true, "", "x"}, {false, "error", "x"}, {}, {false, "", "x"}};
+    for (const auto& result : results) {
+        EXPECT_EQ(http->Count("sharecontestpartner"), 0);
+        facebook->result = result;
+        Tap("onShare");
+    }
+    EXPECT_EQ(facebook->shared.contentUrl, "https://partage.example");
+    EXPECT_EQ(http->Reply("sharecontestpartner", Accepted),
+              Json({{"namespace", "foot"}, {"contest", "lot"}, {"appUUID", "u1"}}));
+    EXPECT_EQ(analytics->Events("partage_concours_partenaire").at(0), contestEvent);
+    http->Reply("getpartnercontests", ListOf("contests", {}));
+    EXPECT_EQ(Screen(), "PartnerContestPanel");
+}
+
+TEST_F(ContestTest, TheEndOfTheHubListRepeatsNoContest) {
+    OpenHubList({ContestOf("a"), ContestOf("b")}, true);
+    WaitFor([&] { return http->Count("getcontests") > 0; }, "the list's end");
+    http->Reply("getcontests", ListOf("contests", {ContestOf("a"), ContestOf("b"), ContestOf("c")}, true));
+    ScrollToEnd("contestContainer");
+    EXPECT_EQ(FindAll("ContestTile").size(), 3u);
+    EXPECT_EQ(http->Count("getcontests"), 0);
+
+    OpenHubList({ContestOf("a")});
+    EXPECT_EQ(FindAll("ContestTile").size(), 1u);
+}
+
+TEST_F(ContestTest, ASpacesListIsForLookingAndStartsOverInAnotherSpace) {
+    const Json page = ListOf("contests", std::vector(10, ContestOf("lot")), true);
+    for (const char* space : {"foot", "basket"}) {
+        const auto asking = [&](int skip) {
+            return Json{{"skip", skip}, {"limit", skip + 10}, {"namespace", space}, {"appUUID", "u1"}};
+        };
+        SetSpace(space);
+        Gui().Open("PartnerContestPanel");
+        EXPECT_EQ(http->Reply("getpartnercontests", page), asking(0));
+        ScrollToEnd("contestContainer");
+        EXPECT_EQ(http->Reply("getpartnercontests", ListOf("contests", {ContestOf("lot")})), asking(10));
+        Gui().Open("PartnerContestPanel");
+        EXPECT_EQ(FindAll("ContestTile").size(), 11u);
+    }
+    EXPECT_FALSE(Find<Button>("ContestTile")->TakesTaps());
+    EXPECT_FALSE(IsVisible("ImageStatus"));
+}
+
+}  // namespace
