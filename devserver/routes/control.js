@@ -52,10 +52,10 @@ post('push', ({ username, event, data }) => {
 
 post('notify', ({ username, notif, ...fields }) => ({ notif: notify(named(username), { ...fields, ...notif }) }));
 
-post('quiet', ({ username }) => {
+post('quiet', ({ username, keepAnnouncements }) => {
   const user = named(username);
   user.lootbox.takenOn = day();
-  user.seenAnnouncements = announcements.map(({ id }) => id);
+  if (!keepAnnouncements) user.seenAnnouncements = announcements.map(({ id }) => id);
 });
 
 post('store-purchase', (fields) => {

@@ -3,11 +3,12 @@
 
 TEST_F(Screenshots, HubContent) {
     Launch();
-    SignIn();
-    Datas announcements;
-    for (const Announcement& announcement : Config().announcements) announcements.Add(announcement);
-    Gui().ShowModal("AnnouncementModal", announcements);
+    server.Post("quiet", {{"username", "jubo"}, {"keepAnnouncements", true}});
+    SignIn("jubo", false);
+    WaitForVisible("AnnouncementModal");
     Shoot("AnnouncementModal");
+    Tap("next");
+    Shoot("AnnouncementModal-last");
     Tap("AnnouncementModal/OnBack");
 
     Tap("Actus");

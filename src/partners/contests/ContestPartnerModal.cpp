@@ -1,5 +1,6 @@
 #include "partners/contests/ContestPartnerModal.h"
 
+#include "games/duel/DuelQuestion.h"
 #include "partners/contests/PartnerContestPanel.h"
 #include "platform/services/Facebook.h"
 #include "shell/Screens.h"
@@ -19,7 +20,7 @@ void ContestPartnerModal::OnBuy() {
                     {"participation", 0},
                     {"appUUID", Config().appUUID}};
     Send("participatecontestpartner", body, [this](const Json& reply) {
-        const Json question = FieldOf(reply, "duelquestion");
+        const auto question = AsObject<DuelQuestion>(FieldOf(reply, "duelquestion"));
         LogContestEvent("mise_concours_partenaire");
         Close();
         Gui().ShowPanel("DuelQuestionPanel", Datas::Of(question));

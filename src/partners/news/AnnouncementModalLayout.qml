@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import JuboLark
 
 AnnouncementModal {
-    annonceContainer: pages
+    pages: annonceContainer
     pageText: pageLabel
     slides: controls
     annonceTemplate: Group {
@@ -26,7 +26,7 @@ AnnouncementModal {
         closeHandler: "OnBack"
 
         Caption { id: pageLabel; objectName: "pageText"; bold: true; centered: true; Layout.preferredHeight: Theme.chipHeight }
-        Group { id: pages }
+        Group { id: annonceContainer }
         SlideControls { id: controls }
         JuboButton { active: controls.index + 1 >= controls.count; text: "C'est noté !"; handler: "OnBack" }
     }

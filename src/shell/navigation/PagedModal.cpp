@@ -8,5 +8,5 @@ void PagedModal::OnShown(const Datas&) {
 void PagedModal::pageCheck(int pageIndex) {
     int position = 0;
     for (SceneObject* page : pages->Children()) page->SetActive(position++ == pageIndex);
-    pageText->SetText(QStringLiteral("Étape %1/%2").arg(pageIndex + 1).arg(slides->Count()));
+    pageText->SetText(PageWord() + QStringLiteral(" %1/%2").arg(pageIndex + 1).arg(slides->Count()));
 }

@@ -14,14 +14,16 @@ class PagedModal : public Modal {
 
 public:
     void OnShown(const Datas& datas) override;
-    Q_INVOKABLE void OnBack() { Close(); }
+    Q_INVOKABLE virtual void OnBack() { Close(); }
 
 protected:
+    virtual void pageCheck(int pageIndex);
+    /// What the counter calls a page.
+    virtual QString PageWord() const { return "Étape"; }
+
+    SceneObject* pages = nullptr;
     SlideShow* slides = nullptr;
 
 private:
-    void pageCheck(int pageIndex);
-
-    SceneObject* pages = nullptr;
     Label* pageText = nullptr;
 };
