@@ -17,6 +17,8 @@ TEST_F(Screenshots, HubContent) {
     Tap("Thumbnail");
     WaitFor([this] { return Find<VideoPlayer>("VideoPlayer")->IsPrepared(); }, "the clip");
     Shoot("HomeActuPanel-video");
+    Find<VideoPlayer>("VideoPlayer")->Stop();
+    Shoot("HomeActuPanel-poster");
 
     Tap("HomeActuPanel/Vos envies");
     WaitForScreen("HomeGiftPanel");

@@ -6,7 +6,7 @@ import JuboLark
 TapCard {
     id: tile
 
-    /// Alone on its line, with a flatter picture.
+    /// For a dialog, which tells the stake itself: a flatter picture, and no stake.
     property bool wide: false
 
     objectName: "ContestTile"
@@ -64,6 +64,7 @@ TapCard {
             Caption { objectName: "DisponibleContainer"; maxLines: 1 }
             Caption {
                 objectName: "ValeurContainer"
+                active: !tile.wide
                 color: Theme.mintDeep
                 bold: true
                 Layout.preferredHeight: Theme.fontHeading

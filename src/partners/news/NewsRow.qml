@@ -36,15 +36,18 @@ SceneObject {
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                 text: "J'aime"
 
-                Art {
-                    id: heart
-                    objectName: "Image"
-                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Theme.gapTiny }
-                    art: "heart"
-                    color: Qt.alpha(Theme.ink, Theme.dimmed)
+                Rectangle {
+                    id: disc
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: Theme.chipHeight + Theme.gapTiny
+                    height: width
+                    radius: width / 2
+                    color: like.interactable ? Theme.mintPale : count.color
                     scale: like.pressed ? 1.2 : 1
+
+                    Art { objectName: "Image"; anchors.centerIn: parent; art: "heart"; size: Theme.fontLarge; color: Theme.inkSoft }
                 }
-                Caption { objectName: "LikeText"; anchors.top: heart.bottom; width: like.width; fontSize: Theme.fontTiny; bold: true; centered: true; maxLines: 1 }
+                Caption { id: count; objectName: "LikeText"; anchors.top: disc.bottom; width: like.width; fontSize: Theme.fontTiny; bold: true; centered: true; maxLines: 1 }
             }
         }
         Picture {
