@@ -40,6 +40,8 @@ TEST_F(Journey, AGeolocatedContestIsRefusedFarAndAcceptedNear) {
     Tap("Le cadeau du jour de match");
     WaitForVisible("ContestPartnerModal");
     EXPECT_THAT(Text("descText"), HasText("1 participations"));
+    Tap("OnBuy");
+    WaitForScreen("DuelQuestionPanel");
 }
 
 TEST_F(Journey, AGuestPagesTheNewsToTheEndAndSeesEachItemOnce) {

@@ -150,6 +150,23 @@ TEST_F(ContestTest, AnyOtherTypeAsksForABallGame) {
     EXPECT_FALSE(Config().currentContest);
 }
 
+TEST_F(ContestTest, ACarouselTileOnTheHubStartsItsGameInItsOwnSpace) {
+    SceneManager::Current()->Register("ar_basket", QUrl("qrc:/JuboLark/Group.qml"));
+    QQmlComponent tile(qmlEngine(&Gui()), QUrl("qrc:/JuboLark/ContestCarouselTile.qml"));
+    FromJson<PartnerContest>(ContestOf("lot", {{"type", "AR"}, {"ns", "basket"}}))
+        .SpawnInCarousel(Find("HomePartnerPanel"), &tile, true);
+
+    Tap("lot");
+    http->Reply("join-ar-game", {{"success", true}, {"scene", "ar_tennis"}});
+    EXPECT_FALSE(Config().currentNamespace);
+
+    Tap("lot");
+    http->Reply("join-ar-game", {{"success", true}, {"scene", "ar_basket"}});
+    EXPECT_EQ(SceneManager::Current()->ActiveScene(), "ar_basket");
+    EXPECT_EQ(Config().RequireSpace().id, "basket");
+    EXPECT_EQ(Config().currentContest.value().id, "lot");
+}
+
 TEST_F(ContestTest, OnTheSpotOffersTheQuestion) {
     OpenOnTheSpot(false);
     EXPECT_EQ(Text("descText"), "2 participations - 4,7% de chance");
@@ -160,6 +177,15 @@ TEST_F(ContestTest, OnTheSpotOffersTheQuestion) {
     EXPECT_TRUE(IsVisible("ContestPartnerModal"));
     TapAt({2, 2});
     EXPECT_FALSE(IsVisible("ContestPartnerModal"));
+
+    Tap("lot");
+    http->Reply("check-partner-location", Accepted);
+    Tap("OnBuy");
+    const Json question{{"hash", "h"}, {"question", "Combien ?"}, {"answers", {"1", "2", "3", "4"}}};
+    http->Reply("participatecontestpartner", {{"success", true}, {"duelquestion", question}});
+    EXPECT_EQ(Screen(), "DuelQuestionPanel");
+    EXPECT_FALSE(IsVisible("ContestPartnerModal"));
+    EXPECT_EQ(analytics->Events("mise_concours_partenaire").at(0), contestEvent);
 }
 
 struct ScriptedFacebook : Facebook {

@@ -1,6 +1,6 @@
 #include "partners/contests/ContestPartnerModal.h"
 
-#include "games/duel/DuelQuestion.h"
+#include "games/duel/DuelQuestionPanel.h"
 #include "partners/contests/PartnerContestPanel.h"
 #include "platform/services/Facebook.h"
 #include "shell/Screens.h"
@@ -23,7 +23,7 @@ void ContestPartnerModal::OnBuy() {
         const auto question = AsObject<DuelQuestion>(FieldOf(reply, "duelquestion"));
         LogContestEvent("mise_concours_partenaire");
         Close();
-        Gui().ShowPanel("DuelQuestionPanel", Datas::Of(question));
+        Gui().ShowPanel<DuelQuestionPanel>(question);
     });
 }
 
