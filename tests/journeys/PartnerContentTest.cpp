@@ -42,6 +42,10 @@ TEST_F(Journey, AGeolocatedContestIsRefusedFarAndAcceptedNear) {
     EXPECT_THAT(Text("descText"), HasText("1 participations"));
     Tap("OnBuy");
     WaitForScreen("DuelQuestionPanel");
+    WaitForVisible("question");
+    Tap(server.RightAnswerTo(Text("question")));
+    WaitForVisible("winText");
+    EXPECT_THAT(Text("winText"), HasText("Vous avez maintenant 2 tickets"));
 }
 
 TEST_F(Journey, AGuestPagesTheNewsToTheEndAndSeesEachItemOnce) {
