@@ -12,6 +12,7 @@
 #include "platform/services/Analytics.h"
 #include "platform/services/AppleSignIn.h"
 #include "platform/services/Application.h"
+#include "platform/services/Audio.h"
 #include "platform/services/DeviceLocation.h"
 #include "platform/services/Facebook.h"
 #include "platform/services/Services.h"
@@ -48,6 +49,7 @@ App::DeviceServices::DeviceServices() {
     Services::ProvideDefault<HttpTransport, HttpClient>();
     Services::ProvideDefault<SocketLink, SocketIoClient>();
     Services::ProvideDefault<VideoDecoder, MultimediaDecoder>();
+    Services::ProvideDefault<Audio, DeviceAudio>();
     Services::ProvideDefault<SpriteCache>();
 
     if (ApiTypeMethods::IsDeveloper(environment)) {
@@ -85,6 +87,8 @@ App::App() : engine(std::make_unique<QQmlEngine>()) {
 
     scenes = std::make_unique<SceneManager>(engine.get(), window->contentItem());
     scenes->Register(GameScene::Main, Layout("Main"));
+    scenes->Register(GameScene::Basket, Layout("BasketScene"));
+    scenes->Register(GameScene::Football, Layout("FootballScene"));
     scenes->LoadScene(GameScene::Main);
     window->show();
 }

@@ -3,6 +3,7 @@
 #include "accounts/signin/MenuPanel.h"
 #include "platform/scene/Input.h"
 #include "platform/services/Application.h"
+#include "platform/services/Audio.h"
 #include "platform/storage/Preferences.h"
 #include "shell/Screens.h"
 #include "shell/menu/SystemModals.h"
@@ -44,6 +45,20 @@ void MainManager::SetApiType(ApiType value) {
 const Configuration& MainManager::Endpoints() {
     if (!endpoints) endpoints = ApiTypeMethods::GetConfiguration(apiType());
     return *endpoints;
+}
+
+void MainManager::SetAudioSource(QObject* go, const QString& clip) {
+    Log::Info(go->objectName() + " clip received");
+    StopAudio();
+    audioSource = go->findChild<AudioSource*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!audioSource) audioSource = new AudioSource(go);
+    audioSource->SetClip(clip);
+    audioSource->Play();
+}
+
+void MainManager::StopAudio() {
+    if (audioSource) audioSource->Stop();
+    delete audioSource;
 }
 
 void MainManager::HandleException(const QString&, LogType type) {

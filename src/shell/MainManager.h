@@ -5,6 +5,7 @@
 #include "shell/config/Environment.h"
 #include "shell/util/Singleton.h"
 
+class AudioSource;
 struct Namespace;
 
 enum class AppState { Loading, Connecting, Connected };
@@ -45,6 +46,10 @@ public:
     /// The top bar's avatar leads to the sign-in screen only while nobody is signed in.
     void SetAvatarButton(bool enabled) { avatarImage->SetInteractable(enabled); }
 
+    /// Plays a clip of the assets on that object, in place of the one that was playing.
+    void SetAudioSource(QObject* go, const QString& clip);
+    void StopAudio();
+
     Event<AppState> StateChanged;
     Event<bool> FocusChanged;
     /// The link that launched the app; empty when there is none.
@@ -65,6 +70,7 @@ private:
     AppState state = AppState::Loading;
     ApiType _apiType = ApiTypeMethods::DefaultApiType;
     std::optional<Configuration> endpoints;
+    QPointer<AudioSource> audioSource;
 
     Image *logoImage = nullptr, *logoNamespaceImage = nullptr, *backgroundImage = nullptr;
     QString logo, logoBack, spaceLabel;

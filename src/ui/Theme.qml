@@ -15,6 +15,8 @@ QtObject {
     readonly property color page: "#F2F7F4"
     readonly property color surface: "#FFFFFF"
     readonly property color line: "#D9E4DE"
+    readonly property color night: "#16213E"
+    readonly property color rim: "#FF5A2B"
     readonly property color scrim: "#A61C2B25"
 
     // Inside a partner space, that space's colours; the main scene keeps them up to date.

@@ -2,6 +2,7 @@
 
 #include <QTest>
 
+#include "platform/services/Audio.h"
 #include "platform/services/Services.h"
 
 AppFixture::AppFixture() {
@@ -13,6 +14,7 @@ AppFixture::AppFixture() {
 
 void AppFixture::StartApp() {
     Services::Provide<Application>(application);
+    Services::ProvideDefault<Audio>();  // A silent one.
     app = std::make_unique<App>();
     Window()->requestActivate();
     WaitFor([this] { return Window()->isExposed() && Window()->isActive(); }, "the window");

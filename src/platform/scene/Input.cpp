@@ -17,6 +17,13 @@ double Input::Scale() const {
     return window && window->width() > 0 ? CanvasWidth / window->width() : 1;
 }
 
+QVector2D Input::Axes() const {
+    const auto axis = [this](Qt::Key less, Qt::Key more) {
+        return heldKeys.contains(more) - heldKeys.contains(less);
+    };
+    return QVector2D(axis(Qt::Key_Left, Qt::Key_Right), axis(Qt::Key_Down, Qt::Key_Up));
+}
+
 QSizeF Input::CanvasSize() const {
     return {CanvasWidth, window ? window->height() * Scale() : 0};
 }
@@ -39,7 +46,10 @@ bool Input::eventFilter(QObject*, QEvent* event) {
     const auto isPrimary = [&] { return static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton; };
 
     switch (event->type()) {
+        case QEvent::FocusOut: heldKeys.clear(); break;
+        case QEvent::KeyRelease: heldKeys.remove(static_cast<QKeyEvent*>(event)->key()); break;
         case QEvent::KeyPress:
+            heldKeys.insert(static_cast<QKeyEvent*>(event)->key());
             if (const auto* key = static_cast<QKeyEvent*>(event); !key->isAutoRepeat())
                 OnKeyDown.Raise(key->key());
             break;

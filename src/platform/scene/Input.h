@@ -2,6 +2,8 @@
 
 #include <QPointF>
 #include <QPointer>
+#include <QSet>
+#include <QVector2D>
 
 #include "platform/loop/Event.h"
 
@@ -18,6 +20,9 @@ public:
 
     bool IsPointerDown() const { return pointerDown; }
     QPointF PointerPosition() const { return ToCanvas(pointer); }
+
+    /// The horizontal and vertical axes, each -1, 0 or 1, from the arrow keys that are held.
+    QVector2D Axes() const;
 
     QSizeF CanvasSize() const;
     QPointF ToCanvas(QPointF windowPoint) const;
@@ -36,4 +41,5 @@ private:
     QPointer<QQuickWindow> window;
     QPointF pointer;
     bool pointerDown = false;
+    QSet<int> heldKeys;
 };
