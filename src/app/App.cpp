@@ -15,10 +15,12 @@
 #include "platform/services/Audio.h"
 #include "platform/services/DeviceLocation.h"
 #include "platform/services/Facebook.h"
+#include "platform/services/LocalNotifications.h"
 #include "platform/services/Services.h"
 #include "platform/storage/Folders.h"
 #include "platform/storage/Preferences.h"
 #include "platform/video/VideoStream.h"
+#include "rewards/shop/StandInStore.h"
 #include "shell/config/Environment.h"
 #include "shell/media/SpriteCache.h"
 
@@ -46,6 +48,7 @@ App::DeviceServices::DeviceServices() {
     Services::ProvideDefault<Application, DesktopApplication>();
     Services::ProvideDefault<Preferences>(PersistentDataPath() + "/preferences.json");
     Services::ProvideDefault<Analytics, FileAnalytics>(PersistentDataPath() + "/analytics.jsonl");
+    Services::ProvideDefault<LocalNotifications>();
     Services::ProvideDefault<HttpTransport, HttpClient>();
     Services::ProvideDefault<SocketLink, SocketIoClient>();
     Services::ProvideDefault<VideoDecoder, MultimediaDecoder>();
@@ -55,10 +58,12 @@ App::DeviceServices::DeviceServices() {
     if (ApiTypeMethods::IsDeveloper(environment)) {
         Services::ProvideDefault<Facebook, StandInFacebook>();
         Services::ProvideDefault<AppleSignIn, StandInAppleSignIn>();
+        Services::ProvideDefault<Store, StandInStore>();
         Services::ProvideDefault<Location, DeveloperLocation>();
     }
     Services::ProvideDefault<Facebook>();
     Services::ProvideDefault<AppleSignIn>();
+    Services::ProvideDefault<Store>();
     Services::ProvideDefault<Location, DeviceLocation>();
 }
 

@@ -33,6 +33,7 @@ MainManager {
     DataManager {}
     HTTPManager {}
     SocketManager {}
+    BoostManager {}
 
     GuiManager {
         id: gui
@@ -79,6 +80,12 @@ MainManager {
             UnderTopBar { view: "VideoPanel" }
 
             // Rewards
+            BetweenBars { view: "ShopPanel" }
+            UnderTopBar { view: "ShoppingPanel" }
+            UnderTopBar { view: "NotifsPanel" }
+            UnderTopBar { view: "NotificationPanel" }
+            UnderTopBar { view: "DailyPanel" }
+            UnderTopBar { view: "UserGiftPanel" }
 
             // Reward zones
 
@@ -129,9 +136,16 @@ MainManager {
             FullScreen { view: "AcceptRefuseModal" }
 
             // Reward modals
+            FullScreen { view: "ProductModal" }
+            FullScreen { view: "CodePromoModal" }
+            FullScreen { view: "ConvertModal" }
+            FullScreen { view: "DailyModal" }
+            FullScreen { view: "ReturnModal" }
 
             // Map modals
         }
+
+        NotifBanner { anchors { fill: parent; topMargin: Theme.barHeight } currentNotifImage: topBar.bell }
     }
 
     BusyOverlay { anchors.fill: parent }

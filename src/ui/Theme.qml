@@ -62,6 +62,7 @@ QtObject {
     readonly property int headerHeight: 96
     readonly property int drawerWidth: 300
     readonly property int dialogWidth: 380
+    readonly property int tallScreen: 680
     readonly property int pullDistance: 64
 
     readonly property int instant: 60

@@ -72,4 +72,5 @@ UserHeader {
             Art { id: logoPicture; active: band.branded; size: Theme.thumbnail }
         }
     }
+    BoostPill { anchors { right: parent.right; rightMargin: Theme.gapLarge; bottom: parent.bottom } }
 }

@@ -1,11 +1,15 @@
 #include "partners/contests/PartnerContestPanel.h"
 
 #include "partners/spaces/PartnerHomePanel.h"
+#include "rewards/boosts/BoostManager.h"
 #include "shell/Screens.h"
 
 void PartnerContestPanel::OnShow(const Datas& datas, Callback callback) {
     FollowSpace();
     header->FollowUser();
+    if (const User* user = Config().SignedInUser()) BoostManager::Instance()->ReadStamps(*user);
+    Socket().OnUserUpdate.Subscribe(this,
+                                    [](const User& user) { BoostManager::Instance()->ReadStamps(user); });
     backgroundImage->ReplaceSprite(Config().RequireSpace().GetSpriteImageSync());
     logoImage->ReplaceSprite(Config().RequireSpace().GetSpriteLogoAsync());
     PagedPanel::OnShow(datas, callback);

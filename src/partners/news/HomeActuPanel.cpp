@@ -3,6 +3,7 @@
 #include "partners/news/Actuality.h"
 #include "shell/MainManager.h"
 #include "shell/Screens.h"
+#include "shell/notifications/NotifManager.h"
 
 void HomeActuPanel::OnShow(const Datas& datas, Callback callback) {
     header->FollowUser();
@@ -11,6 +12,7 @@ void HomeActuPanel::OnShow(const Datas& datas, Callback callback) {
 
 void HomeActuPanel::OnShown(const Datas&) {
     MainManager::Instance()->SetState(AppState::Connected);
+    NotifManager::Instance()->OnGetIfNotif(true);
 }
 
 void HomeActuPanel::LogMenuOpen(const QString& OpenPage) {

@@ -2,6 +2,7 @@
 
 #include "accounts/onboarding/Guides.h"
 #include "partners/spaces/PartnerHomePanel.h"
+#include "rewards/lootbox/DailyPanel.h"
 #include "shell/MainManager.h"
 #include "shell/Screens.h"
 
@@ -104,7 +105,7 @@ void HomePartnerPanel::OnLootboxReply(const Json& reply) {
         return;
     }
     const Lootbox* next = Lootbox::Get(OptionalField<QString>(reply, "nextLoot"));
-    Gui().ShowPanel("DailyPanel", Datas::Of(*box, QString::number(next ? next->bananas : 0)));
+    Gui().ShowPanel<DailyPanel>(*box, QString::number(next ? next->bananas : 0));
 }
 
 Routine HomePartnerPanel::RequestAnnouncements() {

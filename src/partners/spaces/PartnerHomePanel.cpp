@@ -3,6 +3,7 @@
 #include "accounts/onboarding/Consent.h"
 #include "partners/news/Actuality.h"
 #include "platform/widgets/MyScrollView.h"
+#include "rewards/shop/Products.h"
 #include "shell/Screens.h"
 
 namespace {
@@ -106,7 +107,8 @@ void PartnerHomePanel::LoadList(bool products) {
 
 void PartnerHomePanel::OnListReply(const Json& reply) {
     if (showProduct) {
-        FieldOf(reply, "products");
+        for (const auto& product : ArrayField<Products>(reply, "products"))
+            product.SpawnInParent(productContainer, productTemplate);
     } else {
         for (const auto& contest : ArrayField<PartnerContest>(reply, "contests"))
             contest.SpawnInParent(productContainer, contestTemplate, true);

@@ -16,6 +16,7 @@ class PartnerHomePanel : public Panel {
     Q_PROPERTY(Button* changingBtn MEMBER ChangingBtn REQUIRED)
     Q_PROPERTY(ListContainer* actuContainer MEMBER actuContainer REQUIRED)
     Q_PROPERTY(QQmlComponent* actuTemplate MEMBER actuTemplate REQUIRED)
+    Q_PROPERTY(QQmlComponent* productTemplate MEMBER productTemplate REQUIRED)
     Q_PROPERTY(QQmlComponent* contestTemplate MEMBER contestTemplate REQUIRED)
     Q_PROPERTY(ListContainer* productContainer MEMBER productContainer REQUIRED)
     Q_PROPERTY(SceneObject* noActu MEMBER noActu REQUIRED)
@@ -55,7 +56,7 @@ private:
     Image *logoImage = nullptr, *backgroundImage = nullptr;
     Button* ChangingBtn = nullptr;
     ListContainer *actuContainer = nullptr, *productContainer = nullptr;
-    QQmlComponent *actuTemplate = nullptr, *contestTemplate = nullptr;
+    QQmlComponent *actuTemplate = nullptr, *productTemplate = nullptr, *contestTemplate = nullptr;
     SceneObject *noActu = nullptr, *noProduct = nullptr, *noContests = nullptr;
 
     QString loadedSpace;

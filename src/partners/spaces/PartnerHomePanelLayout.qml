@@ -16,6 +16,7 @@ PartnerHomePanel {
     noContests: noContestText
     noActu: noActuText
     actuTemplate: NewsRow {}
+    productTemplate: OfferTile {}
     contestTemplate: ContestTile {}
 
     HeaderBand { id: band; width: parent.width; compact: true; branded: true }

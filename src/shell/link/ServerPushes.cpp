@@ -4,8 +4,10 @@
 #include "games/duel/Duel.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Application.h"
+#include "rewards/boosts/BoostManager.h"
 #include "rewards/notifications/Notifs.h"
 #include "shell/Screens.h"
+#include "shell/notifications/NotifManager.h"
 
 namespace {
 
@@ -26,7 +28,13 @@ void OnWrongToken(const Json&) {
 
 void OnJuboHour(const Json& push) {
     const bool isOn = Field<bool>(push, "value");
+    NotifManager::Instance()->SendNotifications(
+        "JuboHour",
+        isOn ? "C'est le moment de venir jouer sur JuboLark! l'JuboHour vient d'être activé!"
+             : "Malheureusement toutes les bonnes choses ont une fin et l'JuboHour est finie",
+        "test", 5s);
     if (Config().boost) Config().boost->jubohour = isOn;
+    BoostManager::Instance()->jubohour = isOn;
 }
 
 void LogChanges(const User& before, const User& after) {
@@ -58,6 +66,8 @@ void OnDuel(const Duel& duel) {
 void OnNotification(const Json& push) {
     const auto notif = Field<Notifs>(push, "notif");
     Socket().OnReceiveNotif.Raise(notif);
+    NotifManager::Instance()->ShowBellIcon();
+    if (Config().user && Config().user->notif) NotifManager::Instance()->Show(notif);
 }
 
 }  // namespace

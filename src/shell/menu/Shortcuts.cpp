@@ -5,6 +5,9 @@
 #include "partners/spaces/PartnerHomePanel.h"
 #include "platform/services/Application.h"
 #include "platform/storage/Preferences.h"
+#include "rewards/boosts/BoostManager.h"
+#include "rewards/lootbox/DailyPanel.h"
+#include "rewards/lootbox/ReturnModal.h"
 #include "shell/MainManager.h"
 #include "shell/Screens.h"
 #include "shell/config/DataManager.h"
@@ -123,6 +126,9 @@ void GuiManager::SignOut(const QString& waitName, Action resetStore) {
     const auto finish = [this, wait, resetStore] {
         delete wait;  // Silences the reply or the time limit, whichever is still to come.
         Config().ClearCredentials();
+        DailyPanel::ResetLootbox();
+        ReturnModal::ResetLootbox();
+        BoostManager::Instance()->ForgetStamps();
         resetStore();
         Busy().Hide();
         UnloadPanels();

@@ -1,0 +1,88 @@
+#include "rewards/notifications/Notifs.h"
+
+#include "platform/widgets/RichText.h"
+#include "rewards/friends/FriendPanel.h"
+#include "rewards/notifications/NotificationLists.h"
+#include "shell/Screens.h"
+#include "shell/media/SpriteCache.h"
+#include "shell/menu/SystemModals.h"
+
+namespace {
+
+constexpr qsizetype LongestMessage = 40;
+
+Sprite PictureOf(const Notification& notification) {
+    switch (notification.type) {
+        case Notification::DuelRequest:
+        case Notification::FriendRequest:
+        case Notification::FromPlayer:
+        case Notification::Message: return Avatar::SpriteOf(notification.imagedata);
+        case Notification::AchievementWon: {
+            const Achievement* achievement = Achievement::Get(notification.imagedata);
+            return achievement ? achievement->GetSpriteImageAsync() : Sprite();
+        }
+        case Notification::Picture: {
+            Sprite sprite;
+            return SpriteCache::GetAsync(sprite, notification.imagedata, notification.imagedata_encoding,
+                                         "Couldn't get notification sprite :: ");
+        }
+        default: return {};
+    }
+}
+
+/// The button removes the row at once, whatever the server then says.
+void BindAnswer(SceneObject* row, const QString& button, const QString& event, const QString& id,
+                Action onSuccess = {}) {
+    row->Find<Button>("Answers/" + button)->OnClick([=] {
+        row->Destroy();
+        Socket().Emit(event, {{"id", id}}, &Gui(), [onSuccess](const Json& reply) {
+            const auto result = RequestResult<None>::From(reply);
+            if (!result.success) return Toast::Show(result.message);
+            if (onSuccess) onSuccess();
+        });
+    });
+}
+
+void ReloadFriends() {
+    if (auto* friends = Gui().GetIfBuilt<FriendPanel>()) friends->OnPullRefresh();
+}
+
+}  // namespace
+
+SceneObject* Notification::SpawnInParent(SceneObject* parent, QQmlComponent* rowTemplate,
+                                         bool interactable) const {
+    auto* row = parent->Spawn<Graphic>(rowTemplate);
+    row->Find<Graphic>("LeftImage")->SetColor(ParseHtmlColor(color));
+    row->Find<Label>("NameText")->SetText(name);
+    row->Find<Label>("DescText")->SetText(desc);
+    auto* infoText = row->Find<Label>("InfoText");
+    infoText->SetText(info);
+
+    if (!interactable) {
+        row->OnClick([row] {
+            row->Destroy();
+            Gui().ShowPanel<NotificationPanel>();
+        });
+    } else if (IsRequest()) {
+        BindAnswer(row, "AcceptButton", "api:notif-accept", id,
+                   type == FriendRequest ? ReloadFriends : Action());
+        BindAnswer(row, "DenyButton", "api:notif-deny", id);
+    }
+
+    auto* picture = row->Find<Image>("Image");
+    picture->SetActive(!imagedata.isEmpty());
+    if (imagedata.isEmpty()) return row;
+    picture->SetSprite(PictureOf(*this));
+    if (type == Message && info.size() > LongestMessage) {
+        infoText->SetText(RichText::Truncate(info, LongestMessage) + " ... <color=blue>Voir plus</color>");
+        row->OnClick([message = *this] { Gui().ShowModal<MessageModal>(message); });
+    }
+    return row;
+}
+
+SceneObject* Notifs::SpawnInParent(SceneObject* parent, QQmlComponent* bubbleTemplate) const {
+    SceneObject* row = parent->Spawn(bubbleTemplate);
+    row->Find<Label>("Bulle/Text")->SetText(name + ": " + info);
+    row->Find<Button>("Bulle/Btn")->OnClick([row] { row->Destroy(); });
+    return row;
+}

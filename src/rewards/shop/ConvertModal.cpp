@@ -1,0 +1,56 @@
+#include "rewards/shop/ConvertModal.h"
+
+#include "shell/Screens.h"
+
+namespace {
+
+/// With this many bananas left, or fewer, no more can be converted.
+constexpr int Reserve = 2;
+
+qint64 Rate() {
+    return Config().convertInfo.value_or(ConvertInfo{}).bananatoanana;
+}
+
+}  // namespace
+
+void ConvertModal::OnShow(const Datas&, Callback callback) {
+    convertText->SetText(QString::number(Rate()) + " b = 1 a");
+    convertButton->SetInteractable(true);
+    Choose(0, "X");
+    callback();
+}
+
+qint64 ConvertModal::RemainingBananas() const {
+    return Config().RequireUser().bananas - currentAnanas * Rate();
+}
+
+void ConvertModal::Choose(int ananas, const QString& prefix) {
+    currentAnanas = ananas;
+    ananasText->SetText(prefix + QString::number(ananas));
+    currentBananaText->SetText("X" + QString::number(RemainingBananas()));
+}
+
+void ConvertModal::OnConvertUp() {
+    if (Config().RequireUser().bananas <= currentAnanas) return;
+    if (Rate() <= 0) return Toast::Show("La conversion n'est pas disponible pour le moment");
+    if (RemainingBananas() <= Reserve || RemainingBananas() < Rate())
+        return Toast::Show("Vous n'avez pas assez de bananes");
+    Choose(currentAnanas + 1, "X ");
+}
+
+void ConvertModal::OnConvertDown() {
+    if (currentAnanas > 0) Choose(currentAnanas - 1, "X");
+}
+
+void ConvertModal::OnConvert() {
+    if (currentAnanas <= 0) return Close();
+    convertButton->SetInteractable(false);  // A second tap would convert twice.
+    Socket().Emit("api:convert-banana", {{"banana", currentAnanas * Rate()}}, this,
+                  [this](const Json& reply) {
+                      convertButton->SetInteractable(true);
+                      const auto result = RequestResult<None>::From(reply);
+                      if (!result.success) return Toast::Show(result.message);
+                      Close();
+                      Analytics::LogEvent("conversion_banane_ananas");
+                  });
+}

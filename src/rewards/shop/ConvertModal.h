@@ -1,0 +1,29 @@
+#pragma once
+
+#include "shell/navigation/Panel.h"
+
+/// Turns bananas into pineapples, at the server's rate.
+class ConvertModal : public Modal {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Label* convertText MEMBER convertText REQUIRED)
+    Q_PROPERTY(Label* ananasText MEMBER ananasText REQUIRED)
+    Q_PROPERTY(Label* currentBananaText MEMBER currentBananaText REQUIRED)
+    Q_PROPERTY(Button* convertButton MEMBER convertButton REQUIRED)
+
+public:
+    void OnShow(const Datas& datas, Callback callback) override;
+    QString GetName() const override { return "ConvertModal"; }
+
+    Q_INVOKABLE void OnConvertUp();
+    Q_INVOKABLE void OnConvertDown();
+    Q_INVOKABLE void OnConvert();
+
+private:
+    qint64 RemainingBananas() const;
+    void Choose(int ananas, const QString& prefix);
+
+    Label *convertText = nullptr, *ananasText = nullptr, *currentBananaText = nullptr;
+    Button* convertButton = nullptr;
+    int currentAnanas = 0;
+};

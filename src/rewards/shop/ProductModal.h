@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/widgets/ListContainer.h"
+#include "rewards/shop/Products.h"
+#include "shell/navigation/Panel.h"
+
+/// One product, with the bananas that would be left, and the button that buys it.
+class ProductModal : public Modal {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Label* remainingBtn MEMBER remainingBtn REQUIRED)
+    Q_PROPERTY(Button* buyButton MEMBER buyButton REQUIRED)
+    Q_PROPERTY(ListContainer* productContainer MEMBER productContainer REQUIRED)
+    Q_PROPERTY(QQmlComponent* productTemplate MEMBER productTemplate REQUIRED)
+
+public:
+    void OnShown(const Datas& datas) override;
+    QString GetName() const override { return "ProductModal"; }
+
+    Q_INVOKABLE void OnBuy();
+    Q_INVOKABLE void OnBack() { Close(); }
+
+private:
+    /// The parameters of an analytics event about the product, each prefixed with the event's name.
+    Json Describe(const std::string& event, const std::string& spaceIdKey) const;
+
+    Label* remainingBtn = nullptr;
+    Button* buyButton = nullptr;
+    ListContainer* productContainer = nullptr;
+    QQmlComponent* productTemplate = nullptr;
+    Products product;
+};

@@ -1,0 +1,23 @@
+import QtQuick
+import QtQuick.Layouts
+import JuboLark
+
+ProductModal {
+    remainingBtn: remaining.label
+    buyButton: buy
+    productContainer: shown
+    productTemplate: OfferTile { color: Theme.page; pictureShare: 0.55 }
+
+    ModalFrame {
+        title: "Vous craquez ?"
+        closeHandler: "OnBack"
+
+        RowList { id: shown }
+        RowLayout {
+            TextLabel { text: "Il vous restera" }
+            CounterPill { id: remaining; name: "remaining"; color: Theme.bananaPale }
+        }
+        JuboButton { id: buy; text: "Acheter"; handler: "OnBuy" }
+        PlainButton { text: "J'hésite encore"; handler: "OnBack" }
+    }
+}

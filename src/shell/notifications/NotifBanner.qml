@@ -1,0 +1,12 @@
+import QtQuick
+import JuboLark
+
+NotifManager {
+    objectName: "NotifBanner"
+    container: rows
+    notifsTemplate: NotifBubble { framed: true }
+    normalImage: "bell"
+    notifImage: "bell-unread"
+
+    RowList { id: rows; x: Theme.gapSmall; y: Theme.gapSmall; width: parent.width - 2 * x; spacing: Theme.gapSmall }
+}

@@ -1,0 +1,58 @@
+#include "rewards/lootbox/DailyModal.h"
+#include "rewards/lootbox/ReturnModal.h"
+#include "support/Journey.h"
+
+TEST_F(Screenshots, Shop) {
+    Launch();
+    SignIn();
+    Tap("Boutique");
+    Type("codePromo", "JOKER\n");
+    server.Post("jubohour", {{"value", true}});
+    WaitForVisible("BoostBadge");
+    Shoot("ShopPanel");
+    Tap("Convertir mes bananes");
+    Tap("OnConvertUp");
+    Shoot("ConvertModal");
+    Tap("Fermer");
+    ChooseInMenu("Code partenaire");
+    Shoot("CodePromoModal");
+    Tap("nameSpace");
+    Shoot("CodePromoModal-list");
+    Press(Qt::Key_Return);
+    Tap("Fermer");
+
+    for (const auto& [entry, screen] : {std::pair("Mes achats", "ShoppingPanel"),
+                                        {"Mes gains", "UserGiftPanel"},
+                                        {"Mes demandes", "NotificationPanel"}}) {
+        ChooseInMenu(entry);
+        WaitForScreen(screen);
+        Shoot(screen);
+    }
+    Tap("ShowNotifsPanel");
+    WaitForScreen("NotifsPanel");
+    Shoot("NotifsPanel");
+
+    Tap("ShowHomePartner");
+    EnterSpace("aubelac");
+    server.Post("notify", {{"username", "jubo"}, {"name", "Léo"}, {"info", "On se voit au stade ?"}});
+    WaitForVisible("NotifBanner/NotifBubble");
+    Shoot("NotifManager");
+    Tap("aubelac-echarpe");
+    Shoot("ProductModal");
+}
+
+TEST_F(Screenshots, Lootbox) {
+    Launch();
+    SignIn("jubo", false);
+    WaitForScreen("DailyPanel");
+    Tap("next");
+    Shoot("DailyPanel");
+
+    const Lootbox box = *Lootbox::Get("jour-3");
+    Gui().ShowModal<DailyModal>(box);
+    Shoot("DailyModal");
+    Gui().HideModal<DailyModal>();
+    Gui().ShowModal<ReturnModal>(box, "8");
+    WaitForVisible("ReturnModal");
+    Shoot("ReturnModal");
+}
