@@ -1,0 +1,73 @@
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QRandomGenerator>
+#include <csignal>
+
+#include "platform/storage/Folders.h"
+#include "platform/storage/Preferences.h"
+#include "support/Printers.h"
+
+namespace {
+
+class InterruptedSave : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(Save(older)); }
+
+    bool Save(const QString& record) const {
+        Preferences store(path);
+        store.SetString("configuration", record);
+        return store.Save();
+    }
+    QString Stored() const { return Preferences(path).GetString("configuration"); }
+
+    const QString path = PersistentDataPath() + "/preferences.json";
+    const QString older = QString(20'000, 'o'), newer = QString(30'000, 'n');
+};
+
+TEST_F(InterruptedSave, AKillAtAnyMomentLeavesTheOldRecordOrTheNew) {
+    QRandomGenerator random(1);
+    for (int kills = 0; kills < 200; ++kills) {
+        int saving[2];
+        ASSERT_EQ(pipe(saving), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            Save(newer);
+            close(saving[1]);
+            while (Save(older) && Save(newer)) continue;
+            _exit(EXIT_FAILURE);
+        }
+        char nothing = 0;
+        close(saving[1]);
+        ASSERT_EQ(read(saving[0], &nothing, 1), 0);
+        close(saving[0]);
+        usleep(random.bounded(5000));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the child was not saving";
+        const QString stored = Stored();
+        ASSERT_TRUE(stored == older || stored == newer) << "kill " << kills << " left " << stored.size() << " characters";
+    }
+}
+
+TEST_F(InterruptedSave, AFullDiskLeavesTheOldRecord) {
+    // A limit on the size of files makes writing fail half-way, as a full disk does.
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{25'000, usual.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const bool saved = Save(newer);
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(Stored() == older);
+    EXPECT_THAT(QDir(PersistentDataPath()).entryList(QDir::Files), testing::ElementsAre("preferences.json"));
+}
+
+}  // namespace
