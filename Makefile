@@ -2,8 +2,9 @@
 PRESET ?= release
 BUILD = build/$(PRESET)
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 180
 
-.PHONY: run test lint format screenshots sanitize setup configure display
+.PHONY: run test lint format screenshots sanitize fuzz setup configure display
 
 run: display setup
 	cmake --preset release
@@ -28,6 +29,11 @@ screenshots: configure
 
 sanitize:
 	$(MAKE) test PRESET=sanitize
+
+fuzz: setup
+	cmake --preset sanitize
+	cmake --build build/sanitize --target fuzzers
+	scripts/fuzz.sh $(FUZZ_SECONDS)
 
 setup:
 	scripts/setup.sh
