@@ -50,7 +50,8 @@ TEST_F(InterruptedSave, AKillAtAnyMomentLeavesTheOldRecordOrTheNew) {
 
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child was not saving";
         const QString stored = Stored();
-        ASSERT_TRUE(stored == older || stored == newer) << "kill " << kills << " left " << stored.size() << " characters";
+        ASSERT_TRUE(stored == older || stored == newer)
+            << "kill " << kills << " left " << stored.size() << " characters";
     }
 }
 
