@@ -34,6 +34,8 @@ MainManager {
     HTTPManager {}
     SocketManager {}
     BoostManager {}
+    FacebookManager {}
+    AppleManager {}
 
     GuiManager {
         id: gui
@@ -57,10 +59,20 @@ MainManager {
             FullScreen { view: "MenuPanel" }
             FullScreen { view: "LoadingPanel" }
             FullScreen { view: "LoginPanel" }
+            FullScreen { view: "ForgotPanel" }
+            FullScreen { view: "RegisterPanel" }
+            FullScreen { view: "RegisterFacebookPanel" }
+            FullScreen { view: "RegisterApplePanel" }
             UnderTopBar { view: "ConnexionPanel" }
 
             // Profile and ranking
             UnderTopBar { view: "AchievementPanel" }
+            UnderTopBar { view: "ProfilePanel" }
+            UnderTopBar { view: "EditProfilePanel" }
+            UnderTopBar { view: "MyStatsPanel" }
+            BetweenBars { view: "LeaderboardPanel" }
+            UnderTopBar { view: "FeedbackPanel" }
+            UnderTopBar { view: "TribuPanel" }
 
             // Partner spaces
             BetweenBars { view: "HomePartnerPanel" }
@@ -114,6 +126,10 @@ MainManager {
 
             // Account modals
             FullScreen { view: "ConnexionModal" }
+            FullScreen { view: "ForgotModal" }
+            FullScreen { view: "InscriptionModal" }
+            FullScreen { view: "InscriptionFacebookModal" }
+            FullScreen { view: "InscriptionAppleModal" }
             FullScreen { view: "AcceptModal" }
             FullScreen { view: "PrivacyModal" }
             FullScreen { view: "IntroModal" }

@@ -2,11 +2,15 @@
 #include <cstdio>
 
 #include "app/App.h"
+#include "platform/services/LinkRelay.h"
 #include "platform/services/QuitOnSignals.h"
 
 int main(int argc, char* argv[]) {
     App::Identify();
     QGuiApplication application(argc, argv);
+    const QString link = QGuiApplication::arguments().value(1);
+    if (!link.isEmpty() && LinkRelay::HandOver(link)) return EXIT_SUCCESS;
+
     QuitOnSignals();
     try {
         const App app;

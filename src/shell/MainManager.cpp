@@ -1,5 +1,6 @@
 #include "shell/MainManager.h"
 
+#include "accounts/signin/DeepLink.h"
 #include "accounts/signin/MenuPanel.h"
 #include "platform/scene/Input.h"
 #include "platform/services/Application.h"
@@ -15,6 +16,13 @@ void MainManager::Awake() {
 void MainManager::Start() {
     Application& application = Application::Get();
     deeplinkURL = application.launchUrl;
+    application.OnDeepLink.Subscribe(this, [this](const QString& url) {
+        // Before the loading has ended there is neither a space nor a user to open a page for.
+        if (state == AppState::Connected)
+            OnDeepLinkURLOpened(url);
+        else
+            deeplinkURL = url;
+    });
     application.OnFocusChanged.Subscribe(this, [this](bool focus) { FocusChanged.Raise(focus); });
     Log::OnMessage().Subscribe(this, &MainManager::HandleException);
     Input::Get().OnKeyDown.Subscribe(this, [](int key) {
@@ -30,6 +38,11 @@ void MainManager::Start() {
         });
     });
     Gui().ShowPanel<MenuPanel>();
+}
+
+bool MainManager::OnDeepLinkURLOpened(const QString& deepLinkUrl) {
+    const auto link = DeepLink::Parse(deepLinkUrl);
+    return link && link->Follow();
 }
 
 void MainManager::SetState(AppState value) {

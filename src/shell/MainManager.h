@@ -49,10 +49,12 @@ public:
     /// Plays a clip of the assets on that object, in place of the one that was playing.
     void SetAudioSource(QObject* go, const QString& clip);
     void StopAudio();
+    /// Follows a link of the app's own scheme, and tells whether that sent a sign-in request.
+    bool OnDeepLinkURLOpened(const QString& deepLinkUrl);
 
     Event<AppState> StateChanged;
     Event<bool> FocusChanged;
-    /// The link that launched the app; empty when there is none.
+    /// The link that waits for the end of the loading; empty when there is none.
     QString deeplinkURL;
 
 signals:

@@ -12,6 +12,7 @@ QtObject {
     readonly property color inkSoft: "#636B68"
     readonly property color success: "#28C672"
     readonly property color danger: "#C62F3B"
+    readonly property color facebook: "#1560C9"
     readonly property color page: "#F2F7F4"
     readonly property color surface: "#FFFFFF"
     readonly property color line: "#D9E4DE"

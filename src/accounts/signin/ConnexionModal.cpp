@@ -1,5 +1,8 @@
 #include "accounts/signin/ConnexionModal.h"
 
+#include "accounts/signin/AppleManager.h"
+#include "accounts/signin/FacebookSignIn.h"
+#include "accounts/signup/InscriptionModal.h"
 #include "shell/Screens.h"
 
 void ConnexionModal::OnLogin() {
@@ -11,5 +14,14 @@ void ConnexionModal::OnLogin() {
 
 void ConnexionModal::OnRegister() {
     Close();
-    Gui().ShowModal("InscriptionModal");
+    Gui().ShowModal<InscriptionModal>();
+}
+
+void ConnexionModal::OnFacebookButton() {
+    FacebookSignIn::StartWithWizard(this, [this] { Close(); });
+}
+
+void ConnexionModal::onAppleButton() {
+    AppleManager::Instance()->AppleButton();
+    Close();
 }

@@ -15,6 +15,8 @@ public:
 
     Q_INVOKABLE void OnLogin();
     Q_INVOKABLE void OnRegister();
+    Q_INVOKABLE void OnFacebookButton();
+    Q_INVOKABLE void onAppleButton();
     Q_INVOKABLE void OnBack() { Close(); }
 
 private:

@@ -9,6 +9,7 @@ ConnexionModal {
         closeHandler: "OnBack"
 
         CredentialsFields { id: fields }
+        OutsideButtons {}
         PlainButton { text: "Créer un compte"; handler: "OnRegister" }
     }
 }

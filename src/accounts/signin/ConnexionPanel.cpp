@@ -1,5 +1,8 @@
 #include "accounts/signin/ConnexionPanel.h"
 
+#include "accounts/signin/AppleManager.h"
+#include "accounts/signin/FacebookSignIn.h"
+#include "accounts/signup/InscriptionModal.h"
 #include "shell/Screens.h"
 
 void ConnexionPanel::OnLogin() {
@@ -7,9 +10,17 @@ void ConnexionPanel::OnLogin() {
 }
 
 void ConnexionPanel::OnRegister() {
-    Gui().ShowModal("InscriptionModal");
+    Gui().ShowModal<InscriptionModal>();
 }
 
 void ConnexionPanel::OnBack() {
     Gui().ShowHome();
+}
+
+void ConnexionPanel::OnFacebookButton() {
+    FacebookSignIn::StartWithWizard(this);
+}
+
+void ConnexionPanel::onAppleButton() {
+    AppleManager::Instance()->AppleButton();
 }

@@ -13,6 +13,7 @@ ConnexionPanel {
             CredentialsFields { id: fields }
             LinkButton { text: "Mot de passe oublié ?"; handler: "ShowForgotModal" }
         }
+        OutsideButtons {}
         PlainButton { text: "Créer un compte"; handler: "OnRegister" }
         LinkButton { text: "Plus tard"; handler: "OnBack" }
     }

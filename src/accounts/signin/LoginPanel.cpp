@@ -1,5 +1,7 @@
 #include "accounts/signin/LoginPanel.h"
 
+#include "accounts/signin/Forgot.h"
+#include "accounts/signup/RegisterPanels.h"
 #include "shell/Screens.h"
 #include "shell/loading/LoadingPanel.h"
 
@@ -8,9 +10,9 @@ void LoginPanel::OnLogin() {
 }
 
 void LoginPanel::OnRegister() {
-    Gui().ShowPanel("RegisterPanel");
+    Gui().ShowPanel<RegisterPanel>();
 }
 
 void LoginPanel::OnForgot() {
-    Gui().ShowPanel("ForgotPanel");
+    Gui().ShowPanel<ForgotPanel>();
 }

@@ -1,5 +1,8 @@
 #include "accounts/signin/MenuPanel.h"
 
+#include "accounts/signin/AppleManager.h"
+#include "accounts/signin/FacebookSignIn.h"
+#include "accounts/signup/RegisterPanels.h"
 #include "accounts/signin/LoginPanel.h"
 #include "shell/MainManager.h"
 #include "shell/Screens.h"
@@ -31,4 +34,15 @@ void MenuPanel::OnResumed(SignIn::Pair pair, bool accepted, const QString& messa
 
 void MenuPanel::OnJuboButton() {
     Gui().ShowPanel<LoginPanel>();
+}
+
+void MenuPanel::OnFacebookButton() {
+    const auto openSignUp = [](const FacebookSignIn::Newcomer& newcomer) {
+        Gui().ShowPanel<RegisterFacebookPanel>(newcomer.account.token, newcomer.account.uuid, newcomer.withEmail);
+    };
+    FacebookSignIn::Start(this, openSignUp, [] { Gui().ShowPanel<LoadingPanel>(); });
+}
+
+void MenuPanel::onAppleButton() {
+    AppleManager::Instance()->AppleButton();
 }

@@ -14,6 +14,8 @@ public:
     QStringList GetGlobalExcept() const override { return {"GlobalTopMenu"}; }
 
     Q_INVOKABLE void OnJuboButton();
+    Q_INVOKABLE void OnFacebookButton();
+    Q_INVOKABLE void onAppleButton();
 
 private:
     void OnResumed(SignIn::Pair pair, bool accepted, const QString& message);

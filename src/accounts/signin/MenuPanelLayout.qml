@@ -19,6 +19,7 @@ MenuPanel {
             Layout.bottomMargin: Theme.gapLarge
         }
         JuboButton { text: "Mon compte JuboLark"; handler: "OnJuboButton" }
+        OutsideButtons { offersApple: false }
         LinkButton { text: "Continuer sans me connecter"; handler: "Open"; argument: "LoadingPanel" }
     }
 }

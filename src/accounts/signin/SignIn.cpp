@@ -5,16 +5,46 @@
 #include "shell/loading/LoadingPanel.h"
 
 namespace {
+
 constexpr auto SignInFailed = "La connexion a échoué. Veuillez réessayer plus tard";
+
+/// The message of a success that could not be used is no reason.
+QString ReasonOr(const SignIn::Reply& reply, const QString& ownWords) {
+    return reply.success || reply.message.isEmpty() ? ownWords : reply.message;
 }
 
-bool SignIn::Accept(const Reply& reply) {
+}  // namespace
+
+SignIn::Reply SignIn::Read(const HTTPResponse& response) {
+    Reply reply;
+    Guard([&] { reply = Reply::From(response.AsJson()); });
+    return reply;
+}
+
+bool SignIn::Store(const Reply& reply) {
     const QStringList parts = reply.data.split("###");
     if (!reply.success || parts.size() < 2 || parts[0].isEmpty() || parts[1].isEmpty()) return false;
     Config().appToken = parts[0];
     Config().appUUID = parts[1];
+    return true;
+}
+
+bool SignIn::Accept(const Reply& reply) {
+    if (!Store(reply)) return false;
     Config().appConnected = true;
     return true;
+}
+
+bool SignIn::AcceptOutside(const Reply& reply) {
+    if (ShowBanOrMaintenance(reply.message)) return false;
+    const bool accepted = Accept(reply);
+    Toast::Show(accepted ? reply.message : ReasonOr(reply, AuthenticationFailed));
+    return accepted;
+}
+
+std::optional<bool> SignIn::AsksToRegister(const Reply& reply) {
+    if (!reply.success || (reply.data != "register" && reply.data != "registerwithemail")) return std::nullopt;
+    return reply.data == "registerwithemail";
 }
 
 bool SignIn::ShowBanOrMaintenance(const QString& message) {
@@ -35,7 +65,11 @@ void SignIn::ShowMessage(const QString& message) {
 
 void SignIn::ShowOutcome(const Reply& reply, bool accepted) {
     if (ShowBanOrMaintenance(reply.message)) return;
-    Toast::Show(!accepted && (reply.success || reply.message.isEmpty()) ? SignInFailed : reply.message);
+    Toast::Show(accepted ? reply.message : ReasonOr(reply, SignInFailed));
+}
+
+void SignIn::ShowRegistrationRefusal(const Reply& reply) {
+    Toast::Show(ReasonOr(reply, "Une erreur est survenue lors de votre inscription, veuillez réessayer"));
 }
 
 void SignIn::Finish() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/net/HttpTransport.h"
 #include "shell/link/RequestResult.h"
 
 class QObject;
@@ -9,9 +10,21 @@ namespace SignIn {
 
 using Reply = RequestResult<QString>;
 
-/// Keeps the token and the user id of a successful reply, and marks the app as connected.
+inline constexpr auto AuthenticationFailed = "Une erreur est survenue lors de l'authentification";
+
+/// A response that cannot be read is a refusal without a message.
+Reply Read(const HTTPResponse& response);
+
+/// Keeps the token and the user id of a successful reply.
 /// False, with nothing stored, for a refusal or for data that is not the two joined by "###".
+bool Store(const Reply& reply);
+/// `Store`, which also marks the app as connected.
 bool Accept(const Reply& reply);
+/// `Accept` for the Facebook and Apple buttons, where a ban or a maintenance stops even a success.
+/// It tells the player the outcome.
+bool AcceptOutside(const Reply& reply);
+/// Set when the outside account has no JuboLark account yet: the with-e-mail flag of its sign-up.
+std::optional<bool> AsksToRegister(const Reply& reply);
 
 /// Opens the blocking notice when the message announces a ban or a maintenance, and tells whether it did.
 bool ShowBanOrMaintenance(const QString& message);
@@ -19,6 +32,8 @@ bool ShowBanOrMaintenance(const QString& message);
 void ShowMessage(const QString& message);
 /// What to tell the player after `Accept`: a success that could not be used must not read as one.
 void ShowOutcome(const Reply& reply, bool accepted);
+/// The server's reason, or words of our own when it gave none.
+void ShowRegistrationRefusal(const Reply& reply);
 
 /// Makes every screen forget the previous user, then loads the new one.
 void Finish();

@@ -19,7 +19,6 @@ public:
     virtual ~AppleSignIn() = default;
     static AppleSignIn& Get();
 
-    virtual bool IsAvailable() const { return false; }
     virtual void Login();
 
     Event<const Answer&> OnLogin, OnError;
@@ -28,6 +27,5 @@ public:
 /// For developer environments: the stand-in sheet decides, and always signs in the same made-up person.
 class StandInAppleSignIn : public AppleSignIn {
 public:
-    bool IsAvailable() const override { return true; }
     void Login() override;
 };

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QNetworkInterface>
 #include <QUrl>
+#include <QWindow>
 #include <algorithm>
 
 #include "platform/services/Services.h"
@@ -14,6 +15,11 @@ Application& Application::Get() {
 
 DesktopApplication::DesktopApplication() {
     version = QCoreApplication::applicationVersion();
+    launchUrl = QCoreApplication::arguments().value(1);
+    relay.OnLink.Subscribe(this, [this](const QString& link) {
+        for (QWindow* window : QGuiApplication::topLevelWindows()) window->requestActivate();
+        OnDeepLink.Raise(link);
+    });
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) { OnFocusChanged.Raise(state == Qt::ApplicationActive); });
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "platform/loop/Event.h"
+#include "platform/services/LinkRelay.h"
 
 /// What the operating system does for the app.
 class Application {
@@ -22,10 +23,14 @@ public:
     Event<bool> OnFocusChanged;
 };
 
+/// The launch link is the one argument; later ones come from further launches.
 class DesktopApplication : public Application, public QObject {
 public:
     DesktopApplication();
     void OpenURL(const QString& url) override;
     void Quit() override;
     bool HasNetwork() const override;
+
+private:
+    LinkRelay relay;
 };

@@ -69,7 +69,11 @@ void LoadingPanel::Complete() {
     run->merger.Commit();
     applicationHeader->SetSprite(ApplicationHeader::GetCurrentSpriteSync());
     DataManager::Instance()->Save();
-    Config().currentNamespace.reset();  // The hub belongs to no space.
+    Config().currentNamespace.reset();
+
+    MainManager& app = *MainManager::Instance();
+    if (app.OnDeepLinkURLOpened(std::exchange(app.deeplinkURL, {}))) return;
+    Config().currentNamespace.reset();  // The hub belongs to no space, whatever a link has selected.
     Gui().ShowPanel<HomePartnerPanel>();
 }
 

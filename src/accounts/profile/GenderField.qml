@@ -1,0 +1,7 @@
+import JuboLark
+
+DropdownField {
+    objectName: "sexeInput"
+    label: "Genre"
+    placeholder: "Sexe"
+}

@@ -1,0 +1,14 @@
+import QtQuick
+import JuboLark
+
+ForgotModal {
+    user: fields.user
+
+    ModalFrame {
+        title: "Mot de passe oublié ?"
+        art: "jubo-think"
+        closeHandler: "OnBack"
+
+        ForgotFields { id: fields }
+    }
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/widgets/Button.h"
+#include "platform/widgets/InputField.h"
+
+/// The birth-date picker: a page of ten years, then the months, then the days. Its look is `DatePicker.qml`.
+class Calendar : public SceneObject {
+    Q_OBJECT
+    QML_ELEMENT
+    /// The named children of each page are its cells, in order. The days start on a Monday.
+    Q_PROPERTY(SceneObject* yearsPanel MEMBER YearsPanel REQUIRED)
+    Q_PROPERTY(SceneObject* monthsPanel MEMBER MonthsPanel REQUIRED)
+    Q_PROPERTY(SceneObject* daysPanel MEMBER DaysPanel REQUIRED)
+    Q_PROPERTY(Label* yearTextTopBar MEMBER YearTextTopBar REQUIRED)
+    Q_PROPERTY(Label* monthTextTopBar MEMBER MonthTextTopBar REQUIRED)
+    /// Receives the date as "YYYY-MM-DD".
+    Q_PROPERTY(InputField* textAreaCalendar MEMBER TextAreaCalendar REQUIRED)
+
+public:
+    /// Opens on the decade of the last use.
+    void ShowPanel();
+    Q_INVOKABLE void HidePanel() { SetActive(false); }
+    /// Pages forward or back, by a decade, a year or a month.
+    Q_INVOKABLE void Next() { Turn(1); }
+    Q_INVOKABLE void Prev() { Turn(-1); }
+
+private:
+    void Turn(int direction);
+    void ShowOnly(const SceneObject* page);
+    void ShowYearPanel();
+    void ShowMonthPanel(int year);
+    void SelectMonth(int month);
+    void ShowDayPanel(QDate firstDay);
+    void SetCalendarDate(QDate date);
+
+    int Year = 0, Month = 0;
+    /// The first year of the year page.
+    int CurrentYear = 2010;
+    SceneObject *YearsPanel = nullptr, *MonthsPanel = nullptr, *DaysPanel = nullptr;
+    Label *YearTextTopBar = nullptr, *MonthTextTopBar = nullptr;
+    InputField* TextAreaCalendar = nullptr;
+};

@@ -1,0 +1,28 @@
+#include "accounts/signup/DetailedWizard.h"
+
+void DetailedWizard::ResetFields(const Datas& datas) {
+    SignUpWizard::ResetFields(datas);
+    sexeInput->SetOptions(Genders());
+    sexeInput->SetValue(-1);
+    calendar->HidePanel();
+}
+
+void DetailedWizard::CheckNames(FormCheck& check) const {
+    check.Filled(names->secondName, "Veuillez compléter votre nom!")
+        .Filled(names->firstName, "Veuillez compléter votre prénom!");
+}
+
+std::vector<HTTPData> DetailedWizard::Details(const QString& country) const {
+    return {{"avatar", avatar->CurrentAvatar()},
+            {"email", email->Text()},
+            {"parrain", parrain->Text()},
+            {"name", names->secondName->Text()},
+            {"firstName", names->firstName->Text()},
+            {"sexe", sexeInput->SelectedText()},
+            {"birthday", birthday->Text()},
+            {"address", home->address->Text()},
+            {"numero", home->numero->Text()},
+            {"codePostal", home->postalCode->Text()},
+            {"locality", home->locality->Text()},
+            {"pays", country}};
+}

@@ -1,0 +1,8 @@
+import JuboLark
+
+FormField {
+    objectName: "parrain"
+    label: "Code de parrainage"
+    icon: "redeem"
+    placeholder: "Facultatif"
+}

@@ -1,0 +1,5 @@
+import JuboLark
+
+Group {
+    objectName: "Step"
+}
