@@ -134,6 +134,7 @@ MainManager {
             FullScreen { view: "PrivacyModal" }
             FullScreen { view: "IntroModal" }
             FullScreen { view: "PlaybookModal" }
+            FullScreen { view: "TutoModal" }
 
             // Partner modals
             FullScreen { view: "AnnouncementModal" }

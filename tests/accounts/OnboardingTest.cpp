@@ -1,4 +1,5 @@
 #include "accounts/onboarding/Guides.h"
+#include "platform/storage/Preferences.h"
 #include "support/ScreenTest.h"
 
 using OnboardingTest = ScreenTest;
@@ -29,4 +30,21 @@ TEST_F(OnboardingTest, ThePlaybookAcceptsNothing) {
     Tap("PlaybookModal/OnAccept");
     EXPECT_FALSE(IsVisible("PlaybookModal"));
     EXPECT_FALSE(Config().accept);
+}
+
+TEST_F(OnboardingTest, TheTutorialCountsAsSeenOnlyOnceItHasEnded) {
+    Gui().ShowTutoModal();
+    Tap("TutoModal/Close");
+    Gui().ShowTutoModal();
+    video->Fail();
+    EXPECT_FALSE(IsVisible("TutoModal"));
+    EXPECT_EQ(LastToast(), "Impossible de lire la vidéo");
+    EXPECT_FALSE(Config().tutorial);
+
+    Gui().ShowTutoModal();
+    video->FinishPreparing();
+    EXPECT_TRUE(video->Last().playing);
+    video->ReachEnd();
+    EXPECT_FALSE(IsVisible("TutoModal"));
+    EXPECT_THAT(Preferences::Get().GetString("configuration"), HasText(R"("tutorial":true)"));
 }

@@ -61,7 +61,8 @@ Json ProfileForm::PersonalFields(const QString& gender, const QString& country) 
 
 void ProfileForm::Save(Json fields, bool genderGiven, std::function<void(User&)> onSaved) {
     fields["appUUID"] = Config().appUUID;
-    const auto onReply = [fields, genderGiven, onSaved, id = Config().RequireUser().id](const HTTPResponse& response) {
+    const auto onReply = [fields, genderGiven, onSaved,
+                          id = Config().RequireUser().id](const HTTPResponse& response) {
         bool saved = false;
         Guard([&] { saved = RequestResult<None>::From(response.AsJson()).success; });
         if (!saved) return Toast::Show("Impossible d'enregistrer vos informations, réessayez plus tard !");

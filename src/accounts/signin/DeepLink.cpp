@@ -28,7 +28,8 @@ void OpenAfterLoading(const QString& page) {
 
 std::optional<DeepLink> DeepLink::Parse(const QString& url) {
     const QString target = url.section('?', 1, 1);
-    if (!url.contains(QString(MainManager::Scheme) + "://" + MainManager::UniquePath) || !target.contains('/'))
+    if (!url.contains(QString(MainManager::Scheme) + "://" + MainManager::UniquePath) ||
+        !target.contains('/'))
         return std::nullopt;
     return DeepLink{target.section('/', 0, 0), target.section('/', 1, 1)};
 }
@@ -45,7 +46,8 @@ bool DeepLink::Follow() const {
     const auto giveUp = [afterLoading] {
         if (afterLoading) Gui().ShowHomePartner();
     };
-    const auto onReply = [pair, page = page, afterLoading, giveUp](bool accepted, const SignIn::Reply& reply) {
+    const auto onReply = [pair, page = page, afterLoading, giveUp](bool accepted,
+                                                                   const SignIn::Reply& reply) {
         if (accepted) {
             Analytics::LogLogin();
             afterLoading ? OpenAfterLoading(page) : Gui().RedirectTo(page);

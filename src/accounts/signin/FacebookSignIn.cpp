@@ -5,7 +5,8 @@
 #include "shell/Screens.h"
 #include "shell/config/DataManager.h"
 
-void FacebookSignIn::Start(QObject* owner, std::function<void(const Newcomer&)> onNewcomer, Action onSignedIn) {
+void FacebookSignIn::Start(QObject* owner, std::function<void(const Newcomer&)> onNewcomer,
+                           Action onSignedIn) {
     const auto onReply = [onNewcomer, onSignedIn](const FacebookData& account, const SignIn::Reply& reply) {
         Busy().Hide();
         if (const auto withEmail = SignIn::AsksToRegister(reply))
@@ -28,8 +29,8 @@ void FacebookSignIn::Start(QObject* owner, std::function<void(const Newcomer&)> 
 void FacebookSignIn::StartWithWizard(QObject* owner, Action leave) {
     const auto openWizard = [leave](const Newcomer& newcomer) {
         leave();
-        Gui().ShowModal<InscriptionFacebookModal>(newcomer.account.token, newcomer.account.uuid, newcomer.email,
-                                                  newcomer.withEmail);
+        Gui().ShowModal<InscriptionFacebookModal>(newcomer.account.token, newcomer.account.uuid,
+                                                  newcomer.email, newcomer.withEmail);
     };
     Start(owner, openWizard, [leave] {
         DataManager::Instance()->Save();

@@ -15,6 +15,7 @@ struct Newcomer {
 /// `onSignedIn` runs once the sign-in data is stored. Every other outcome has been told to the player.
 void Start(QObject* owner, std::function<void(const Newcomer&)> onNewcomer, Action onSignedIn);
 /// For the sign-in screen and its dialog, whose newcomers get the wizard. `leave` runs before moving on.
-void StartWithWizard(QObject* owner, Action leave = [] {});
+void StartWithWizard(
+    QObject* owner, Action leave = [] {});
 
 }  // namespace FacebookSignIn

@@ -2,8 +2,8 @@
 
 #include "accounts/signin/AppleManager.h"
 #include "accounts/signin/FacebookSignIn.h"
-#include "accounts/signup/RegisterPanels.h"
 #include "accounts/signin/LoginPanel.h"
+#include "accounts/signup/RegisterPanels.h"
 #include "shell/MainManager.h"
 #include "shell/Screens.h"
 #include "shell/loading/LoadingPanel.h"
@@ -38,7 +38,8 @@ void MenuPanel::OnJuboButton() {
 
 void MenuPanel::OnFacebookButton() {
     const auto openSignUp = [](const FacebookSignIn::Newcomer& newcomer) {
-        Gui().ShowPanel<RegisterFacebookPanel>(newcomer.account.token, newcomer.account.uuid, newcomer.withEmail);
+        Gui().ShowPanel<RegisterFacebookPanel>(newcomer.account.token, newcomer.account.uuid,
+                                               newcomer.withEmail);
     };
     FacebookSignIn::Start(this, openSignUp, [] { Gui().ShowPanel<LoadingPanel>(); });
 }

@@ -43,7 +43,8 @@ bool SignIn::AcceptOutside(const Reply& reply) {
 }
 
 std::optional<bool> SignIn::AsksToRegister(const Reply& reply) {
-    if (!reply.success || (reply.data != "register" && reply.data != "registerwithemail")) return std::nullopt;
+    if (!reply.success || (reply.data != "register" && reply.data != "registerwithemail"))
+        return std::nullopt;
     return reply.data == "registerwithemail";
 }
 

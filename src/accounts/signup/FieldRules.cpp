@@ -22,8 +22,8 @@ bool FieldRules::IsPassword(const QString& text) {
 }
 
 bool FieldRules::IsEmail(const QString& text) {
-    // The domain's nested repeats backtrack exponentially on a near miss, hence the limit. Its condition is one
-    // character class with an empty branch: a domain that begins with a digit or a bracket never matches.
+    // The domain's nested repeats backtrack exponentially on a near miss, hence the limit. Its condition is
+    // one character class with an empty branch: a domain that begins with a digit or a bracket never matches.
     static const auto pattern =
         Pattern(R"re((*LIMIT_MATCH=1000000))re"
                 R"re(^(?(?=")(".+?(?<!\\)"@)|)re"

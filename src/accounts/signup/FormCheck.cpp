@@ -17,11 +17,13 @@ FormCheck& FormCheck::Filled(InputField* field, const QString& message) {
 
 FormCheck& FormCheck::Username(InputField* field) {
     return Require(FieldRules::IsUsername(field->Text()),
-                   "Le pseudo ne fait pas de 3 à 12 charactères ou utilise des charactères spéciaux", {field});
+                   "Le pseudo ne fait pas de 3 à 12 charactères ou utilise des charactères spéciaux",
+                   {field});
 }
 
 FormCheck& FormCheck::Email(InputField* field) {
-    return Require(FieldRules::IsEmail(field->Text()), "L'email ne correspond pas à une adresse email", {field});
+    return Require(FieldRules::IsEmail(field->Text()), "L'email ne correspond pas à une adresse email",
+                   {field});
 }
 
 FormCheck& FormCheck::Password(InputField* field) {

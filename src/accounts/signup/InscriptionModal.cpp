@@ -22,7 +22,8 @@ void InscriptionModal::CheckStep(int step, FormCheck& check) {
     if (step == NamesStep) CheckNames(check);
     check.Birthday(birthday);
     if (step == UserStep) check.Username(user);
-    if (step == CredentialsStep) check.Email(email).Password(password).SamePasswords(password, passwordConfirm);
+    if (step == CredentialsStep)
+        check.Email(email).Password(password).SamePasswords(password, passwordConfirm);
 }
 
 void InscriptionModal::Register() {

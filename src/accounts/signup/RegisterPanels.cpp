@@ -34,12 +34,9 @@ void RegisterFacebookPanel::CheckFields(FormCheck& check) {
 }
 
 void RegisterFacebookPanel::Register() {
-    const std::vector<HTTPData> fields{{"username", user->Text()},
-                                       {"email", email->Text()},
-                                       {"avatar", avatar->CurrentAvatar()},
-                                       {"parrain", parrain->Text()},
-                                       {"fbToken", fbToken},
-                                       {"fbUUID", fbUUID}};
+    const std::vector<HTTPData> fields{
+        {"username", user->Text()},   {"email", email->Text()}, {"avatar", avatar->CurrentAvatar()},
+        {"parrain", parrain->Text()}, {"fbToken", fbToken},     {"fbUUID", fbUUID}};
     Http().SendHTTPRequest("fbregister", fields, this,
                            [this](const HTTPResponse& response) { EnterOutside(response); });
 }

@@ -1,0 +1,92 @@
+#include <QFile>
+
+#include "platform/storage/Folders.h"
+#include "support/Journey.h"
+
+class AccountJourney : public Journey {
+protected:
+    /// From the wizard's step of the names to the hub.
+    void FinishWizard(const QString& username) {
+        Type("secondName", "Roux");
+        Type("firstName", "Zoé");
+        while (!IsVisible("CGU")) Tap("PageNext");
+        Tap("CGU");
+        Tap("ConfirmedInscription");
+        WaitFor([] { return Config().SignedInUser(); }, "the new account");
+        EXPECT_EQ(Config().user->username, username);
+        // A restart, so that the day's loot box does not come in the way at a moment of its own.
+        server.Post("quiet", {{"username", username}});
+        Restart();
+    }
+
+    void Restart() {
+        QuitApp();
+        Launch();
+    }
+};
+
+TEST_F(AccountJourney, SignsUpEditsTheProfileAndFindsItAfterARestart) {
+    Launch();
+    Tap("Se connecter");
+    Tap("Créer un compte");
+    Type("InscriptionModal/user", "zoe");
+    for (const QString control : {"ShowCalendar", "Prev", "2001", "Mars", "5", "PageNext"})
+        Tap("InscriptionModal/" + control);
+    Type("InscriptionModal/email", "zoe@courriel.example");
+    Type("InscriptionModal/password", Password);
+    Type("InscriptionModal/passwordConfirm", Password);
+    Press(Qt::Key_Return);
+    FinishWizard("zoe");
+
+    ChooseInMenu("Mes coordonnées");
+    Type("locality", "Namur");
+    Tap("Enregistrer");
+    WaitForToast("Vos informations ont été enregistrées !");
+    Restart();
+    ChooseInMenu("Mon profil");
+    EXPECT_EQ(Text("locality"), "Namur");
+    EXPECT_EQ(Text("birthday"), "2001-03-05");
+}
+
+TEST_F(AccountJourney, SignsUpThroughTheFacebookStandIn) {
+    Launch();
+    Tap("Se connecter");
+    Tap("OnFacebookButton");
+    Tap("StandInSheet/OnAccept");
+    Type("InscriptionFacebookModal/user", "zoe");
+    Tap("PageNext");
+    FinishWizard("zoe");
+    EXPECT_EQ(Text("HomePartnerPanel/pseudo"), "zoe");
+    EXPECT_EQ(server.Requests("fblogin").size(), 3);  // As a newcomer, once registered, and at the restart.
+}
+
+TEST_F(AccountJourney, ALinkOpensItsPageAtLaunchAndInTheRunningApp) {
+    Launch();
+    SignIn();
+    QuitApp();
+
+    const auto launch = [](ChildProcess& process, const QString& target) {
+        process.start(BUILD_DIR "/jubolark", {"jubolark://callback/oauth/jubolark?" + target});
+    };
+    const auto waitForOpening = [this](const QByteArray& screen) {
+        WaitFor(
+            [&] {
+                QFile events(PersistentDataPath() + "/analytics.jsonl");
+                return events.open(QIODevice::ReadOnly) && events.readAll().contains("open_" + screen);
+            },
+            screen);
+    };
+    ChildProcess running;
+    launch(running, "FeedbackPanel/JuboLark");
+    waitForOpening("FeedbackPanel");
+
+    const size_t signIns = server.Requests("logintoken").size();
+    for (const QString target : {"malformed", "EditProfilePanel/aubelac"}) {
+        ChildProcess second;
+        launch(second, target);
+        ASSERT_TRUE(second.waitForFinished());
+        EXPECT_EQ(second.exitCode(), 0);
+    }
+    waitForOpening("EditProfilePanel");
+    EXPECT_EQ(server.Requests("logintoken").size(), signIns + 1);
+}
