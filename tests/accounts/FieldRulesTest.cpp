@@ -20,7 +20,7 @@ TEST(FieldRules, NamesAndPasswordsNeedOneGoodRunOfCharacters) {
 TEST(FieldRules, Emails) {
     ExpectRule(FieldRules::IsEmail,
                {"ana@courriel.example", "a.b+c@sous.domaine-long.example", R"("a b"@courriel.example)",
-                "1aB@courriel.example", "a@" + QString(60, 'b') + ".international"},
+                "1Ba@courriel.example", "a@" + QString(60, 'b') + ".international"},
                {"", "ana", "Ana@courriel.example", "ana@1courriel.example", "a..b@courriel.example",
                 "ana.@courriel.example", "ana@courriel.EXAMPLE", "ana@courriel.example ",
                 "a@" + QString(40, 'a') + '!'});

@@ -12,7 +12,7 @@ TEST_F(Screenshots, AccountGuides) {
         Tap("OnAccept");
     }
     ChooseInMenu("Tutoriel vidéo");
-    auto* player = Find("TutoModal/TutoModal")->findChild<VideoPlayer*>();
+    auto* player = Find<VideoPlayer>("TutoModal/videoPlayer");
     WaitFor([&] { return player->property("progress").toDouble() > 0.1; }, "the tutorial to play");
     player->Pause();
     Shoot("TutoModal");

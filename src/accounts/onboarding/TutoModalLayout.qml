@@ -15,6 +15,7 @@ TutoModal {
 
         VideoView {
             id: player
+            objectName: "videoPlayer"
             url: "video/tutorial.mp4"
             implicitHeight: Math.min(modal.height - 2 * Theme.barHeight - Theme.gapLarge, (modal.width - 4 * Theme.gapMedium) / modal.clipShape)
             Layout.fillWidth: true

@@ -38,7 +38,7 @@ MyStatsPanel {
             Line { name: "ButsMarques"; art: "football" }
             Line { name: "PaniersMarques"; art: "basketball" }
             Line { name: "PublicitesVisionnees"; art: "video" }
-            Line { name: "ArticlesAchetes"; art: "cart" }
+            Line { name: "ArticlesAchetes"; art: "gift" }
         }
     }
 }

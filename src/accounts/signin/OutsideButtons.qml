@@ -8,6 +8,6 @@ RowLayout {
 
     spacing: Theme.gap
 
-    JuboButton { text: "Facebook"; color: Theme.facebook; textColor: Theme.surface; handler: "OnFacebookButton"; Layout.preferredWidth: 1 }
-    JuboButton { id: apple; text: "Apple"; color: Theme.ink; textColor: Theme.surface; handler: "onAppleButton"; Layout.preferredWidth: 1 }
+    JuboButton { text: "Facebook"; color: Theme.facebook; textColor: Theme.surface; handler: "OnFacebookButton"; Layout.preferredWidth: Theme.illustration }
+    JuboButton { id: apple; text: "Apple"; color: Theme.ink; textColor: Theme.surface; handler: "onAppleButton"; Layout.preferredWidth: Theme.illustration }
 }

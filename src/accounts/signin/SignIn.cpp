@@ -60,10 +60,6 @@ bool SignIn::ShowBanOrMaintenance(const QString& message) {
     return true;
 }
 
-void SignIn::ShowMessage(const QString& message) {
-    if (!ShowBanOrMaintenance(message)) Toast::Show(message);
-}
-
 void SignIn::ShowOutcome(const Reply& reply, bool accepted) {
     if (ShowBanOrMaintenance(reply.message)) return;
     Toast::Show(accepted ? reply.message : ReasonOr(reply, SignInFailed));

@@ -28,8 +28,6 @@ std::optional<bool> AsksToRegister(const Reply& reply);
 
 /// Opens the blocking notice when the message announces a ban or a maintenance, and tells whether it did.
 bool ShowBanOrMaintenance(const QString& message);
-/// The notice when the message calls for it, else a toast.
-void ShowMessage(const QString& message);
 /// What to tell the player after `Accept`: a success that could not be used must not read as one.
 void ShowOutcome(const Reply& reply, bool accepted);
 /// The server's reason, or words of our own when it gave none.

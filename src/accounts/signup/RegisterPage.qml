@@ -1,10 +1,11 @@
 import QtQuick
+import QtQuick.Layouts
 import JuboLark
 
 // The form of a single-page sign-up.
 EntryPage {
     /// What comes between the e-mail and the referral code.
-    property alias moreFields: more.content
+    property alias moreFields: more.data
     readonly property AvatarCarousel avatar: avatarPicker
     readonly property InputFieldBase user: userField
     readonly property InputFieldBase email: emailField
@@ -16,7 +17,7 @@ EntryPage {
         AvatarPicker { id: avatarPicker }
         UsernameField { id: userField }
         EmailField { id: emailField }
-        Group { id: more; active: spawnArea.children.length > 0 }
+        ColumnLayout { id: more; visible: children.length > 0 }
         ReferralField { id: referral; submitHandler: "OnRegister" }
         JuboButton { text: "M'inscrire"; handler: "OnRegister" }
     }

@@ -28,7 +28,7 @@ ModalFrame {
         id: book
         spacing: 0
 
-        ColumnLayout { id: ownSteps; spacing: 0 }
+        ColumnLayout { id: ownSteps; visible: !frame.isAtEnd; spacing: 0 }
         WizardStep {
             Greeting { art: "jubo-happy"; text: "Presque fini !"; subtitle: "Quelqu'un vous a parrainé ? Indiquez son code." }
             ReferralField { id: referral }
@@ -40,8 +40,8 @@ ModalFrame {
         spacing: Theme.gap
         Layout.topMargin: Theme.gapTiny
 
-        PlainButton { objectName: "previous"; active: position.index > 0; text: "Retour"; handler: "PagePrevious"; Layout.preferredWidth: 2 }
-        JuboButton { objectName: "next"; active: !frame.isAtEnd; text: "Suivant"; handler: "PageNext"; Layout.preferredWidth: 3 }
-        JuboButton { active: frame.isAtEnd; text: "M'inscrire"; handler: "ConfirmedInscription"; Layout.preferredWidth: 3 }
+        PlainButton { objectName: "previous"; active: position.index > 0; text: "Retour"; handler: "PagePrevious"; Layout.preferredWidth: 2 * Theme.touch }
+        JuboButton { objectName: "next"; active: !frame.isAtEnd; text: "Suivant"; handler: "PageNext"; Layout.preferredWidth: 3 * Theme.touch }
+        JuboButton { active: frame.isAtEnd; text: "M'inscrire"; handler: "ConfirmedInscription"; Layout.preferredWidth: 3 * Theme.touch }
     }
 }
