@@ -1,9 +1,11 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import JuboLark
 
 LeaderboardPanel {
     leagueContainer: leagues
-    leagueTemplate: LeagueTile {}
+    // The fifth tile is cut by the edge, which shows that the strip scrolls.
+    leagueTemplate: LeagueTile { width: Math.round(Math.min(strip.width / 5, Theme.headerHeight)) }
     container: rows
     rowTemplate: LeaderboardRow {}
     emptyTemplate: EmptyState { text: "Personne n'est encore classé ici." }

@@ -2,7 +2,6 @@ import QtQuick
 import JuboLark
 
 Pressable {
-    implicitWidth: Theme.thumbnail + Theme.gapLarge
     implicitHeight: name.y + name.height + Theme.gapSmall
 
     Graphic {

@@ -6,8 +6,14 @@ import JuboLark
 RowLayout {
     property alias offersApple: apple.active
 
+    component Service: JuboButton {
+        textColor: Theme.surface
+        Layout.minimumWidth: Theme.illustration
+        Layout.preferredWidth: Theme.illustration
+    }
+
     spacing: Theme.gap
 
-    JuboButton { text: "Facebook"; color: Theme.facebook; textColor: Theme.surface; handler: "OnFacebookButton"; Layout.preferredWidth: Theme.illustration }
-    JuboButton { id: apple; text: "Apple"; color: Theme.ink; textColor: Theme.surface; handler: "onAppleButton"; Layout.preferredWidth: Theme.illustration }
+    Service { text: "Facebook"; color: Theme.facebook; handler: "OnFacebookButton" }
+    Service { id: apple; text: "Apple"; color: Theme.ink; handler: "onAppleButton" }
 }
