@@ -1,3 +1,6 @@
+#include <QFile>
+
+#include "platform/storage/Folders.h"
 #include "support/Journey.h"
 
 TEST_F(Journey, SignsInWinsABananaAndIsStillSignedInAfterARestart) {
@@ -38,6 +41,11 @@ TEST_F(Journey, SignsInWinsABananaAndIsStillSignedInAfterARestart) {
     Tap("Logout");
     WaitForVisible("HomePartnerPanel/Se connecter");
     EXPECT_FALSE(Config().HasToken());
-    EXPECT_THAT(LoggedLines(),
+
+    QFile analytics(PersistentDataPath() + "/analytics.jsonl");
+    ASSERT_TRUE(analytics.open(QIODevice::ReadOnly));
+    const QStringList events = QString(analytics.readAll()).split('\n');
+    EXPECT_THAT(events, testing::Contains(HasText("open_TriviaPanel")));
+    EXPECT_THAT(LoggedLines() + events,
                 testing::Each(testing::Not(testing::AnyOf(HasText(token), HasText(Password)))));
 }

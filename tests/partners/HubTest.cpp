@@ -48,6 +48,27 @@ TEST_F(HubTest, TilesCountTodaysPlaysAndLeadIntoTheSpace) {
     EXPECT_EQ(analytics->Events("open_namespace").at(0).at("opened_namespace_label"), "FC Pommier");
 }
 
+TEST_F(HubTest, APictureLostWithTheServerSignsNobodyOutAndComesWithTheReconnection) {
+    Config().namespaces = {FromJson<Namespace>(
+        {{"id", "far"}, {"sceneAR", "ar_football"}, {"logoBG", "/far.png"}, {"logoBG_encoding", "Binary"}})};
+    socket->SetConnected(false);
+    Reload();
+    const auto waitForFailure = [this] {
+        WaitFor([this] { return Advance(5s), Find<Image>("far/PartnerImage")->HasFailed(); });
+    };
+    waitForFailure();
+    Tap("far");
+    EXPECT_EQ(Screen(), "PartnerHomePanel");
+
+    Tap("ShowHomePartner");
+    waitForFailure();
+    socket->SetConnected(true);
+    WaitFor([this] { return socket->Count("api:get-media") > 0; }, "the request");
+    socket->Push("api:stream-media", {}, {Samples::Png()});
+    socket->Reply("api:get-media", {{"success", true}});
+    WaitFor([this] { return Find<Image>("far/PartnerImage")->HasSprite(); }, "the picture");
+}
+
 TEST_F(HubTest, OnlyAPictureThatFailedLeadsToReinitialisation) {
     Config().namespaces = {
         FromJson<Namespace>({{"id", "slow"},

@@ -76,6 +76,7 @@ TEST_F(FriendsTest, AnInvitationIsCancelledRefusedOrAccepted) {
 }
 
 TEST_F(FriendsTest, AListLostWithTheConnectionLeavesThePlayerFree) {
+    AllowExceptions();
     socket->Reconnect();
     Advance();
     EXPECT_FALSE(Busy().IsShown());

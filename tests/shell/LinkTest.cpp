@@ -37,6 +37,23 @@ TEST_F(LinkTest, EveryEmitCarriesTheCredentialsLastAndTheNextEventIsItsReply) {
     EXPECT_THAT(replies, testing::ElementsAre(1, 1));
 }
 
+TEST_F(LinkTest, ARequestLostWithTheConnectionIsRefusedAndNeverSentAgain) {
+    std::vector<Json> lost, queued;
+    Socket().Emit("api:x", &listener, [&](const Json& reply) {
+        lost.push_back(reply);
+        Socket().Emit("api:y", &listener, [&](const Json& next) { queued.push_back(next); });
+    });
+    socket->Take("api:x");
+    socket->Reconnect();
+    socket->Push("api:x", 1);
+    socket->Reply("api:y", 2);
+
+    ASSERT_EQ(lost.size(), 1);
+    EXPECT_FALSE(RequestResult<None>::From(lost[0]).success);
+    EXPECT_EQ(socket->Count("api:x"), 0);
+    EXPECT_THAT(queued, testing::ElementsAre(2));
+}
+
 TEST_F(LinkTest, HeartbeatsAreDroppedWhileTheConnectionIsDown) {
     Advance(19s);
     EXPECT_EQ(socket->Count("api:heartbeat"), 2);

@@ -63,6 +63,16 @@ TEST_F(LoadingTest, BadPackagesStillCountAndNeverReachTheCredentials) {
     WaitFor([this] { return socket->Count("api:get-media") == 1; }, "the prefetch");
 }
 
+TEST_F(LoadingTest, ACatalogueThatMayLackAPackageDoesNotGetItsHash) {
+    http->Reply("loading", {{"numberToLoad", 3}});
+    http->Reply("loading/0", {{"key", "tipHash"}, {"value", "t2"}});
+    http->Reply("loading/1", Package("tips", {{"id", "1"}}));
+    http->Take("loading/2").ReplyRaw("<html>Bad Gateway</html>", 502);
+    Advance(1s);
+    EXPECT_EQ(Config().tips.size(), 1);
+    EXPECT_EQ(Config().tipHash, "");
+}
+
 TEST_F(LoadingTest, AnUnusableReplyIsToldAndTriedAgain) {
     AllowExceptions();
     for (const char* reply : {"<html>", "{}", R"({"numberToLoad": -1})", R"({"numberToLoad": 100001})"}) {

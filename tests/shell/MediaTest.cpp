@@ -49,7 +49,7 @@ TEST_F(MediaTest, StreamsOneFileAtATimeAndThenReadsTheCache) {
 }
 
 TEST_F(MediaTest, AStreamThatBreaksOffFailsAndCannotFeedTheNext) {
-    for (const QString path : {"silent", "cut", "huge", "whole"}) Fetch(path);
+    for (const QString path : {"silent", "cut", "empty", "huge", "whole"}) Fetch(path);
     AwaitRequest();
     Advance(14s);
     Chunk("a");
@@ -58,11 +58,15 @@ TEST_F(MediaTest, AStreamThatBreaksOffFailsAndCannotFeedTheNext) {
     Advance(1s);
     EXPECT_EQ(socket->reconnections, 1);
 
-    AwaitRequest();
-    Chunk("b");
-    socket->SetConnected(false);
-    Results(2);
-    socket->SetConnected(true);
+    for (int attempt = 0; attempt < MediaStream::MaxAttempts; ++attempt) {
+        EXPECT_EQ(AwaitRequest(), "cut");
+        Chunk("b");
+        socket->SetConnected(false);
+        socket->SetConnected(true);
+    }
+
+    EXPECT_EQ(AwaitRequest(), "empty");
+    End();
 
     AwaitRequest();
     const QByteArray megabyte(1 << 20, 'x');
@@ -72,7 +76,7 @@ TEST_F(MediaTest, AStreamThatBreaksOffFailsAndCannotFeedTheNext) {
     AwaitRequest();
     Chunk("c");
     End();
-    EXPECT_THAT(Results(4), testing::ElementsAre("none", "none", "none", "c"));
+    EXPECT_THAT(Results(5), testing::ElementsAre("none", "none", "none", "none", "c"));
     EXPECT_THAT(CachedFiles(), testing::ElementsAre("whole"));
 }
 

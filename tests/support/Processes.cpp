@@ -98,6 +98,10 @@ void DevServer::Start() {
     port = process.StartAndReadLine("node", {SOURCE_DIR "/devserver"}).section(':', -1).toInt();
 }
 
+void DevServer::Freeze() {
+    kill(static_cast<pid_t>(process.processId()), SIGSTOP);
+}
+
 Json DevServer::Get(const QString& route) const {
     return Exchange(port, "GET", route, {});
 }

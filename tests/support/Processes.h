@@ -38,6 +38,8 @@ public:
     QString AssetsFolder() const { return folder.path(); }
 
     void Kill() { process.Kill(); }
+    /// From now on it reads and answers nothing, but keeps its connections.
+    void Freeze();
     /// Starts it again on the same port and state.
     void Start();
 

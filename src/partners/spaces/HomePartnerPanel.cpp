@@ -10,6 +10,14 @@ namespace {
 constexpr auto LoadFailure = "Erreur lors du chargement du namespace. Veuillez réessayer plus tard";
 }
 
+void HomePartnerPanel::Awake() {
+    // Pictures given up while the server was away are asked for again.
+    Socket().On("connect", this, [this](const Json&) {
+        if (std::ranges::any_of(partnerContainer->findChildren<Image*>(), &Image::HasFailed))
+            resetPartnerBox();
+    });
+}
+
 void HomePartnerPanel::OnShow(const Datas&, Callback callback) {
     const bool prepared = Guard([this] {
         header->FollowUser();
@@ -74,8 +82,8 @@ void HomePartnerPanel::resetPartnerBox() {
 }
 
 void HomePartnerPanel::Enter(const Namespace& space, const Image* picture) {
-    // A picture that cannot be had means the stored catalogue no longer matches the server's.
-    if (picture->HasFailed()) return Gui().Reinit();
+    // A picture that a reachable server cannot give means the stored catalogue no longer matches its own.
+    if (picture->HasFailed() && Socket().Link().IsConnected()) return Gui().Reinit();
 
     const bool entered = Guard([&] {
         Config().currentNamespace = space;

@@ -34,6 +34,9 @@ public:
 
     bool announcementInitialised = false, lootboxInitialised = false;
 
+protected:
+    void Awake() override;
+
 private:
     void Initialize();
     void resetPartnerBox();

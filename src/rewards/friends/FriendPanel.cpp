@@ -3,25 +3,13 @@
 #include "rewards/friends/Friend.h"
 #include "shell/Screens.h"
 
-namespace {
-constexpr auto ListEvent = "api:getfriends";
-}
-
-void FriendPanel::Awake() {
-    // Unlike a post, an emit is not sent again: its reply is lost with the connection.
-    Socket().On("disconnect", this, [this](const Json&) {
-        Socket().Off(ListEvent);
-        EndWaiting();
-    });
-}
-
 void FriendPanel::OnShow(const Datas& datas, Callback callback) {
     friendInput->SetText({});
     PagedPanel::OnShow(datas, callback);
 }
 
 PagedPanel::Request FriendPanel::RequestFor(const Pager::Page& page) const {
-    return {ListEvent, {{"skip", page.skip}, {"limit", page.limit}}};
+    return {"api:getfriends", {{"skip", page.skip}, {"limit", page.limit}}};
 }
 
 void FriendPanel::Load(const Pager::Page& page, Callback callback) {

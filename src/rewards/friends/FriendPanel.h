@@ -16,7 +16,6 @@ public:
     Q_INVOKABLE void OnAddFriend();
 
 protected:
-    void Awake() override;
     void Load(const Pager::Page& page, Callback callback) override;
     Request RequestFor(const Pager::Page& page) const override;
     void AddRows(const Json& reply) override;

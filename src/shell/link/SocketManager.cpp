@@ -39,7 +39,7 @@ void SocketManager::Emit(const QString& request, Json data, SocketLink::WhenDown
 
 void SocketManager::Emit(const QString& request, Json data, QObject* owner, Handler reply) {
     Emit(request, std::move(data));
-    Once(request, owner, std::move(reply));
+    Add({request, owner, [reply](const SocketEvent& event) { reply(event.argument); }, Kind::Reply});
 }
 
 void SocketManager::Emit(const QString& request, QObject* owner, Handler reply) {
@@ -51,7 +51,7 @@ void SocketManager::On(const QString& request, QObject* owner, Handler handler) 
 }
 
 void SocketManager::Once(const QString& request, QObject* owner, Handler handler) {
-    Add({request, owner, [handler](const SocketEvent& event) { handler(event.argument); }, true});
+    Add({request, owner, [handler](const SocketEvent& event) { handler(event.argument); }, Kind::Once});
 }
 
 void SocketManager::OnGetRaw(const QString& request, QObject* owner,
@@ -83,10 +83,23 @@ void SocketManager::Remove(const std::function<bool(const Subscription&)>& unwan
 }
 
 void SocketManager::Deliver(const SocketEvent& event) {
-    for (const auto& subscription : std::vector(subscriptions)) {
-        if (!subscription->owner || subscription->request != event.name) continue;
-        if (subscription->once)
-            Remove([&](const Subscription& other) { return &other == subscription.get(); });
-        Guard([&] { subscription->handler(event); });
-    }
+    if (event.name == "disconnect") RefuseLostRequests();
+    for (const auto& subscription : std::vector(subscriptions))
+        if (subscription->request == event.name) DeliverTo(*subscription, event);
+}
+
+void SocketManager::DeliverTo(const Subscription& subscription, const SocketEvent& event) {
+    if (!subscription.owner) return;
+    if (subscription.kind != Kind::Lasting)
+        Remove([&](const Subscription& other) { return &other == &subscription; });
+    Guard([&] { subscription.handler(event); });
+}
+
+void SocketManager::RefuseLostRequests() {
+    // Every one of them has left: what is emitted while the link is down goes out as soon as it connects.
+    SocketEvent refusal;
+    refusal.argument = {{"success", false},
+                        {"message", "La connexion a été perdue avant la réponse du serveur"}};
+    for (const auto& subscription : std::vector(subscriptions))
+        if (subscription->kind == Kind::Reply) DeliverTo(*subscription, refusal);
 }

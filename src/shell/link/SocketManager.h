@@ -21,7 +21,8 @@ public:
 
     void Emit(const QString& request, Json data = Json::object(),
               SocketLink::WhenDown whenDown = SocketLink::WhenDown::Queue);
-    /// The reply is simply the next event of the same name.
+    /// The reply is simply the next event of the same name. When the connection is lost first, `reply` gets a
+    /// refusal that says so. The request is not sent again, since the server may have carried it out.
     void Emit(const QString& request, Json data, QObject* owner, Handler reply);
     void Emit(const QString& request, QObject* owner, Handler reply);
 
@@ -58,15 +59,18 @@ protected:
     void Start() override;
 
 private:
+    enum class Kind { Lasting, Once, Reply };
     struct Subscription {
         QString request;
         QPointer<QObject> owner;
         std::function<void(const SocketEvent&)> handler;
-        bool once = false;
+        Kind kind = Kind::Lasting;
     };
     void Add(Subscription subscription);
     void Remove(const std::function<bool(const Subscription&)>& unwanted);
     void Deliver(const SocketEvent& event);
+    void DeliverTo(const Subscription& subscription, const SocketEvent& event);
+    void RefuseLostRequests();
     Routine Heartbeat();
     void RegisterPushes();
 

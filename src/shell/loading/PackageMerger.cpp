@@ -133,8 +133,9 @@ Json PackageMerger::RequestBody(const Jubolark::Common::Configuration& config) {
 }
 
 void PackageMerger::Merge(const QByteArray& reply) {
+    LoadingItem item;
     try {
-        const auto item = FromJson<LoadingItem>(ParseJson(reply));
+        item = FromJson<LoadingItem>(ParseJson(reply));
         const auto info = RequestLoadingInfo::Of(item.key);
         if (!info) throw Failure("no loadable field is named " + item.key.left(80));
         ForEachMember([&](QLatin1String name, auto member) {
@@ -142,12 +143,14 @@ void PackageMerger::Merge(const QByteArray& reply) {
                 builtFields << item.key;
         });
     } catch (const Failure& failure) {
+        hasGap |= item.key.isEmpty();
         Log::Error(QStringLiteral("Ignored a loading package: ") + failure.what());
     }
 }
 
 void PackageMerger::Commit() {
     ForEachMember([&](QLatin1String name, auto member) {
+        if (hasGap && IsText<decltype(config.*member)>) return;
         if (builtFields.remove(name)) config.*member = std::exchange(buildList.*member, {});
     });
 }

@@ -50,4 +50,7 @@ private:
     Jubolark::Common::Configuration& config;
     Jubolark::Common::Configuration buildList;
     QSet<QString> builtFields;
+    /// A reply held no package, so some catalogue may lack a record: the old hashes stay, and the next
+    /// loading brings it again.
+    bool hasGap = false;
 };

@@ -9,13 +9,17 @@ class MediaStream : public QObject {
 public:
     static constexpr Seconds Silence = 15s;
     static constexpr qsizetype MaxBytes = 256 << 20;
+    /// A file that is cut off with the connection is asked for anew, from its start.
+    static constexpr int MaxAttempts = 3;
 
     /// `done` gets the whole file, or none.
     static void Fetch(const QString& mediaPath, std::function<void(MediaPtr)> done);
 
 private:
     MediaStream(const QString& mediaPath, std::function<void(MediaPtr)> onDone);
+    void RequestWhenConnected();
     void Request();
+    void OnCut();
     void OnChunk(const QByteArray& chunk);
     void OnReply(const Json& reply);
     void RestartWatchdog();
@@ -27,5 +31,6 @@ private:
     std::function<void(MediaPtr)> done;
     MediaPtr media;
     qsizetype received = 0;
+    int attempts = 0;
     Timer watchdog;
 };

@@ -1,0 +1,104 @@
+#include <QDir>
+
+#include "platform/net/HttpClient.h"
+#include "platform/services/Services.h"
+#include "shell/media/ImageLoaderAdapter.h"
+#include "support/Journey.h"
+
+namespace {
+
+/// The real client, which says when a loading package has arrived.
+class WatchedHttp : public HttpClient {
+public:
+    void Post(const QUrl& url, const QByteArray& contentType, const QByteArray& body,
+              Completion done) override {
+        HttpClient::Post(url, contentType, body, [=, this](const std::optional<HTTPResponse>& response) {
+            if (response && url.path().contains("/loading/")) OnPackage.Raise();
+            done(response);
+        });
+    }
+
+    Event<> OnPackage;
+};
+
+class LostServer : public Journey {
+protected:
+    void WaitForSilence() {
+        WaitFor([this] { return !server.IsRunning() && !Socket().Link().IsConnected(); }, "the server's end");
+    }
+
+    /// Prefetches are served in order, so they are over once a later fetch is.
+    void WaitForPrefetches() {
+        bool isOver = false;
+        ImageLoaderAdapter::GetImageAsync(Utilities::GetCachePath(), "/dev/filler-1.bin", "Binary",
+                                          {.writeInCache = false}, &listener,
+                                          [&](MediaPtr) { isOver = true; });
+        WaitFor([&] { return isOver; }, "the prefetches");
+    }
+
+    static QFileInfoList CachedFiles() {
+        return QDir(Utilities::GetCachePath()).entryInfoList(QDir::Files | QDir::Hidden);
+    }
+};
+
+TEST_F(LostServer, TheLoadingGoesOnWhereItWasCut) {
+    const auto http = std::make_shared<WatchedHttp>();
+    Services::Provide<HttpTransport>(http);
+    int packages = 0;
+    http->OnPackage.Subscribe(&listener, [&] {
+        if (++packages == 10) server.Kill();
+    });
+    StartApp();
+    WaitForSilence();
+    WaitFor([] { return !LoggedLines().filter("No response to loading/").isEmpty(); }, "a lost package");
+    EXPECT_EQ(Screen(), "LoadingPanel");
+
+    server.Start();
+    WaitForScreen("HomePartnerPanel");
+    EXPECT_THAT(LoggedLines(), testing::Each(testing::Not(HasText("Ignored a loading package"))));
+    EXPECT_EQ(Config().namespaces.size(), 6);
+    EXPECT_EQ(Config().avatars.size(), 10);
+    WaitForPrefetches();
+    EXPECT_FALSE(CachedFiles().isEmpty());
+    for (const QFileInfo& file : CachedFiles())
+        EXPECT_FALSE(QImage(file.filePath()).isNull()) << qPrintable(file.fileName());
+}
+
+TEST_F(LostServer, AStreamStartsOverAndOnlyTheWholeFileIsCached) {
+    constexpr int size = 40'000'000;  // More than the system's buffers hold.
+    const QString name = QString("filler-%1.bin").arg(size);
+    Launch();
+    WaitForPrefetches();
+    Socket().Once("api:stream-media", &listener, [this](const Json&) { server.Kill(); });
+    std::optional<MediaPtr> fetched;
+    ImageLoaderAdapter::GetImageAsync(Utilities::GetCachePath(), "/dev/" + name, "Binary", {}, &listener,
+                                      [&](MediaPtr media) { fetched = media; });
+    WaitForSilence();
+    for (const QFileInfo& file : CachedFiles()) EXPECT_THAT(file.fileName(), testing::Not(HasText("filler")));
+
+    server.Start();
+    WaitFor([&] { return fetched.has_value(); }, "the file");
+    ASSERT_TRUE(*fetched);
+    EXPECT_EQ((*fetched)->GetAsByteArray().size(), size);
+    EXPECT_EQ(QFileInfo(Utilities::ConstructPath(Utilities::GetCachePath(), name)).size(), size);
+}
+
+TEST_F(LostServer, APurchaseIsNotSentAgainUntilThePlayerAsks) {
+    Launch();
+    SignIn();
+    EnterSpace("aubelac");
+    Tap("aubelac-echarpe");
+    server.Freeze();
+    Tap("Acheter");
+    server.Kill();
+    WaitForToast("La connexion a été perdue");
+
+    server.Start();
+    WaitFor([] { return Socket().Link().IsConnected(); }, "the reconnection");
+    Tap("Acheter");
+    WaitFor([this] { return !IsVisible("ProductModal"); }, "the purchase");
+    EXPECT_EQ(Text("bananas"), "210");
+    EXPECT_EQ(server.Requests("api:buypartnerproduct").size(), 1);
+}
+
+}  // namespace
