@@ -206,8 +206,9 @@ TEST_F(BallGameTest, ARunOfHitsBringsTheKeeperAndMovingTargetsUntilAMiss) {
     }
 
     TapAt(Find("shoot")->mapToScene({10, 10}).toPoint());
-    TapAt(
-        Football().ToWindow(Football().Ball()->Position()).toPoint());  // Stops the ball, and kicks no more.
+    Advance(0.1s);
+    // A tap on a kicked ball stops it, and kicks no more.
+    TapAt(Football().ToWindow(Football().Ball()->Position()).toPoint());
     Advance(5s);
     EXPECT_FALSE(Accept(2));
     EXPECT_EQ(Reports(), 0);

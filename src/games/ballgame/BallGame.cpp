@@ -81,6 +81,7 @@ void BallGame::ShowSponsor(Image* board, bool sendActivationEvent, Action then) 
     const auto campaigns = SponsorCampaign::ForGames();
     if (campaigns.empty()) return;
     campaignIndex = ArrayUtil::getRandomIndexFromList(campaigns);
+    Log::Info("NEXT SPONSOR IMAGE :: " + QString::number(campaignIndex));
     const SponsorCampaign& campaign = campaigns[campaignIndex];
     const Sprite picture = campaign.GetSpriteLogoAsync();
     picture.WhenSettled(this, [=, this] {

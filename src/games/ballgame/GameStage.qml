@@ -18,13 +18,30 @@ Item {
     readonly property bool canDraw: GraphicsInfo.api !== GraphicsInfo.Software && GraphicsInfo.api !== GraphicsInfo.Unknown
     readonly property real widestAspect: 0.75
 
-    anchors.horizontalCenter: parent.horizontalCenter
+    x: Math.round((parent.width - width) / 2)
     width: Math.min(parent.width, Math.round(height * widestAspect))
     height: parent.height
-    clip: width < parent.width
 
-    Item { anchors.fill: parent; children: stage.canDraw ? [stage.scenery] : [] }
-    Item { id: boardLayer; anchors.fill: parent }
+    // The bands beside a stage that is narrower than the window.
+    Rectangle { anchors.right: parent.left; width: stage.x; height: stage.height; color: Theme.night }
+    Rectangle { anchors.left: parent.right; width: stage.x; height: stage.height; color: Theme.night }
+    // All that stands still is kept as one picture, which a frame merely copies.
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.night
+        layer.enabled: stage.canDraw
+
+        Item { anchors.fill: parent; children: stage.canDraw ? [stage.scenery] : [] }
+        Item { id: boardLayer; anchors.fill: parent }
+        Rectangle {
+            width: parent.width
+            height: Theme.headerHeight
+            gradient: Gradient {
+                GradientStop { position: 0.3; color: Qt.alpha(Theme.night, 0.85) }
+                GradientStop { position: 1; color: Qt.alpha(Theme.night, 0) }
+            }
+        }
+    }
     Item { anchors.fill: parent; children: stage.canDraw ? [stage.action] : [] }
 
     RowLayout {

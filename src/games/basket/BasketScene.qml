@@ -15,7 +15,6 @@ ARGameManager {
     gifImage: gif
 
     ThrowBallManager { id: thrower }
-    Rectangle { anchors.fill: parent; color: Theme.night }
 
     GameStage {
         id: court
@@ -25,7 +24,7 @@ ARGameManager {
         hint: thrower.ready ? "Lancez le ballon d'un geste vers le haut" : thrower.currentBall ? "" : "Préparez-vous…"
         scenery: WorldView {
             source: manager.camera
-            antialiased: true
+            still: true
 
             WorldModel { object: manager.world.find("Floor"); texture: "court" }
             WorldModel { object: manager.world.find("Stands"); texture: "stands" }

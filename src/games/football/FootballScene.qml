@@ -17,8 +17,6 @@ GameManager {
     powerBar: gaugeFrame
     jauge: gauge
 
-    Rectangle { anchors.fill: parent; color: Theme.night }
-
     GameStage {
         id: pitch
 
@@ -27,7 +25,7 @@ GameManager {
         hint: !shootControl.active ? "" : gaugeFrame.active ? "Relâchez pour tirer !" : "Appuyez pour viser, relâchez pour tirer"
         scenery: WorldView {
             source: manager.camera
-            antialiased: true
+            still: true
 
             WorldModel { object: manager.world.find("Grass"); texture: "pitch" }
         }

@@ -2,18 +2,20 @@ import QtQuick
 import QtQuick3D
 import JuboLark
 
-// The models inside it, as a world's camera sees them. It is drawn again only when one of them changes, so
-// what stands still belongs in a view of its own, under a clear one that holds what moves.
+// The models inside it, as a world's camera sees them, on a clear ground.
 View3D {
     id: view
 
     required property WorldCamera source
-    property bool antialiased: false
+    /// A still view is antialiased, and drawn again only when it changes. Any other goes straight to the window,
+    /// where it shares the depth buffer with the interface: nothing opaque may lie under it.
+    property bool still: false
 
     anchors.fill: parent
+    renderMode: still ? View3D.Offscreen : View3D.Inline
     environment: SceneEnvironment {
         backgroundMode: SceneEnvironment.Transparent
-        antialiasingMode: view.antialiased ? SceneEnvironment.MSAA : SceneEnvironment.NoAA
+        antialiasingMode: view.still ? SceneEnvironment.MSAA : SceneEnvironment.NoAA
         antialiasingQuality: SceneEnvironment.High
     }
 
@@ -21,7 +23,7 @@ View3D {
         position: view.source.viewPosition
         rotation: view.source.viewRotation
         fieldOfView: view.source.fieldOfViewAt(Qt.size(view.width, view.height))
-        clipNear: 0.5
+        clipNear: 0.01  // Pushes every depth behind those of the controls.
         clipFar: 100
     }
     DirectionalLight {
