@@ -100,6 +100,8 @@ MainManager {
             UnderTopBar { view: "UserGiftPanel" }
 
             // Reward zones
+            BetweenBars { view: "MapPanel" }
+            BetweenBars { view: "PartnerMapPanel" }
 
             TopBar {
                 id: topBar
@@ -160,6 +162,8 @@ MainManager {
             FullScreen { view: "ReturnModal" }
 
             // Map modals
+            FullScreen { view: "JubozoneModal" }
+            FullScreen { view: "CommunityModal" }
         }
 
         NotifBanner { anchors { fill: parent; topMargin: Theme.barHeight } currentNotifImage: topBar.bell }

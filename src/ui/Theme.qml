@@ -13,6 +13,7 @@ QtObject {
     readonly property color success: "#28C672"
     readonly property color danger: "#C62F3B"
     readonly property color facebook: "#1560C9"
+    readonly property color position: "#2B6FD6"
     readonly property color page: "#F2F7F4"
     readonly property color surface: "#FFFFFF"
     readonly property color line: "#D9E4DE"

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/map/LatLng.h"
+#include "platform/widgets/Image.h"
+
+/// An upright icon pinned to a place. It shows the layout's own pin until it has a sprite.
+class MapMarker : public Image {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    LatLng place;
+    /// The point of the icon that lies on the place, from (0, 0) at its top left to (1, 1).
+    QPointF anchor;
+};

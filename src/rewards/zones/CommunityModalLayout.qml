@@ -1,0 +1,7 @@
+import JuboLark
+
+CommunityModal {
+    rect: dialog.placeholder
+
+    MapDialog { id: dialog; text: "Communauté" }
+}

@@ -1,0 +1,9 @@
+import JuboLark
+
+JubozoneModal {
+    title: dialog.title
+    background: dialog.background
+    rect: dialog.placeholder
+
+    MapDialog { id: dialog; text: "JuboZone" }
+}

@@ -1,0 +1,12 @@
+import JuboLark
+
+MapPanel {
+    hasUserHeader: true
+    header: page.header
+    mapPlaceholder: page.placeholder
+    titleDetails: page.title
+    descriptionDetails: page.description
+    buttonClaimReward: page.claim
+
+    ZoneMapPage { id: page; modalText: "Communauté"; modalHandler: "ShowCommunityModal" }
+}
