@@ -4,6 +4,8 @@ import JuboLark
 ToastHost {
     id: host
 
+    enabled: false  // Taps go to what lies under the bubble.
+
     Rectangle {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.tabBarHeight + Theme.gapMedium }
         width: line.width + 2 * Theme.gapMedium
