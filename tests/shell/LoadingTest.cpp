@@ -21,8 +21,8 @@ TEST_F(LoadingTest, AsksForEveryPackageAtOnceAndEndsOnTheHubAtTheNextPoll) {
     EXPECT_EQ(body.at("namespaces"), "");
     EXPECT_EQ(Field<QString>(body, "appUUID").size(), 32);
 
-    EXPECT_EQ(http->Reply("loading/2", {{"key", "tipHash"}, {"value", "t2"}}), Json({{"hash", "h"}}));
-    http->Reply("loading/0", Package("tips", {{"id", "1"}}));
+    EXPECT_EQ(http->Reply("loading/0", {{"key", "tipHash"}, {"value", "t2"}}), Json({{"hash", "h"}}));
+    http->Reply("loading/2", Package("tips", {{"id", "1"}, {"text", "last"}}));
     Advance(3s);
     EXPECT_DOUBLE_EQ(Find<FillBar>("loadingBar")->AnchorMax(), 2.0 / 3);
     EXPECT_EQ(Config().tipHash, "") << "a hash must not be stored ahead of its catalogue";
@@ -31,6 +31,7 @@ TEST_F(LoadingTest, AsksForEveryPackageAtOnceAndEndsOnTheHubAtTheNextPoll) {
 
     EXPECT_EQ(Screen(), "HomePartnerPanel");
     EXPECT_EQ(Config().tips.size(), 2);
+    EXPECT_EQ(Config().tips.back().text, "last");
     EXPECT_EQ(Config().avatars.size(), 3);
     EXPECT_THAT(Preferences::Get().GetString("configuration"), HasText(R"("tipHash":"t2")"));
 }

@@ -22,8 +22,23 @@ constexpr const char* texts[] = {"Arrosage des bananiers...",   "test de solidit
 class LoadingPanel::Run : public QObject {
 public:
     using QObject::QObject;
+
+    /// Replies come in any order, but are merged in the server's: it is the order of each catalogue.
+    void Receive(int index, const QByteArray& package) {
+        ++numberReceived;
+        early.emplace(index, package);
+        while (const auto next = early.extract(numberMerged)) {
+            merger.Merge(next.mapped());
+            ++numberMerged;
+        }
+    }
+
     PackageMerger merger{Config()};
     int numberReceived = 0;
+
+private:
+    std::map<int, QByteArray> early;
+    int numberMerged = 0;
 };
 
 void LoadingPanel::OnShown(const Datas&) {
@@ -51,12 +66,13 @@ void LoadingPanel::OnLoadingReply(const HTTPResponse& response) {
     retry.Cancel();
     if (count == 0) return Gui().ShowPanel<HomePartnerPanel>();
 
-    const auto merge = [this, count = count](const HTTPResponse& package) {
-        run->merger.Merge(package.body);
-        loadingBar->SetAnchorMax(static_cast<double>(++run->numberReceived) / count);
-    };
-    for (int index = 0; index < count; ++index)
-        Http().SendHTTPRequest("loading/" + QString::number(index), {{"hash", hash}}, run, merge);
+    for (int index = 0; index < count; ++index) {
+        const auto receive = [this, index, count = count](const HTTPResponse& package) {
+            run->Receive(index, package.body);
+            loadingBar->SetAnchorMax(static_cast<double>(run->numberReceived) / count);
+        };
+        Http().SendHTTPRequest("loading/" + QString::number(index), {{"hash", hash}}, run, receive);
+    }
     ::StartRoutine(run, AwaitPackages(count));
 }
 
