@@ -85,5 +85,5 @@ graph+="aevalsrc='$jingle':duration=${seconds}[audio]"
 mkdir -p "$(dirname "$output")"
 ffmpeg -v error -y "${inputs[@]}" -filter_complex "$graph" -map '[video]' -map '[audio]' \
     -r $fps -c:v libx264 -profile:v baseline -preset slow -crf 22 -c:a aac -b:a 32k \
-    -movflags +faststart "$output"
+    -colorspace smpte170m -color_primaries bt709 -color_trc bt709 -movflags +faststart "$output"
 echo "Wrote $output"

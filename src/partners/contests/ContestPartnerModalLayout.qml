@@ -12,7 +12,7 @@ ContestPartnerModal {
 
         Heading { id: contestName; objectName: "contText"; centered: true }
         TextLabel { id: chances; objectName: "descText"; color: Theme.mintDeep; bold: true; centered: true }
-        TextLabel { text: "Tu es au bon endroit ! Réponds à une question pour augmenter tes chances."; centered: true }
+        TextLabel { text: "Vous êtes au bon endroit ! Répondez à une question pour augmenter vos chances."; centered: true }
         JuboButton { text: "Participer"; handler: "OnBuy" }
         PlainButton { id: share; text: "Partager"; icon: "share"; handler: "onShare" }
     }

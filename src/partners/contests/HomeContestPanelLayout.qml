@@ -15,7 +15,7 @@ HomeContestPanel {
         scrollHandler: "onScrollBarValueChange"
         refreshHandler: "OnPullRefresh"
 
-        PageTitle { art: "trophy"; text: "Les concours"; subtitle: "Mise tes bananes et tente ta chance." }
+        PageTitle { art: "trophy"; text: "Les concours"; subtitle: "Misez vos bananes, tentez votre chance" }
         RowList { id: contests; objectName: "contestContainer"; columns: 2 }
     }
 }

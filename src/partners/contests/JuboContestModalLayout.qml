@@ -17,7 +17,7 @@ JuboContestModal {
             ColumnLayout {
                 spacing: 0
 
-                Caption { text: "Tes participations" }
+                Caption { text: "Vos participations" }
                 TextLabel { id: count; objectName: "participations"; bold: true }
             }
             TextLabel { id: chance; objectName: "chance"; bold: true; color: Theme.mintDeep; horizontalAlignment: Text.AlignRight }

@@ -10,7 +10,7 @@ ModalFrame {
     readonly property LabelBase part: stakeLabel
     readonly property LabelBase bananas: restLabel
 
-    title: "Tente ta chance !"
+    title: "Tentez votre chance !"
     closeHandler: "OnBack"
     content: [
         Group { id: tileHolder },
@@ -20,13 +20,13 @@ ModalFrame {
             ColumnLayout {
                 spacing: 0
 
-                Caption { text: "Ta mise"; centered: true }
+                Caption { text: "Votre mise"; centered: true }
                 Heading { id: stakeLabel; objectName: "part"; fontSize: Theme.fontTitle; centered: true }
             }
             IconButton { icon: "add"; text: "Une participation de plus"; color: Theme.mintPale; handler: "AddPart" }
         },
         RowLayout {
-            Caption { text: "Il te restera" }
+            Caption { text: "Il vous restera" }
             TextLabel { id: restLabel; objectName: "bananas"; bold: true; Layout.fillWidth: false }
         },
         JuboButton { text: "Participer"; handler: "OnParticipate" }

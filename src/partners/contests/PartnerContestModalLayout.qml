@@ -9,6 +9,6 @@ PartnerContestModal {
     ParticipationForm {
         id: form
 
-        Caption { text: "Chaque participation augmente tes chances au tirage."; centered: true }
+        Caption { text: "Chaque participation augmente vos chances au tirage."; centered: true }
     }
 }

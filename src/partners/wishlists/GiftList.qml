@@ -14,6 +14,6 @@ ScrollList {
     scrollHandler: "onScrollBarValueChange"
     refreshHandler: "OnPullRefresh"
 
-    PageTitle { id: heading; art: "gift"; subtitle: "Vote pour les prochains lots et découvre les gagnants." }
+    PageTitle { id: heading; art: "gift"; subtitle: "Votez pour les prochains lots" }
     RowList { id: rowList; objectName: "actuContainer" }
 }
