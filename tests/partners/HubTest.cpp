@@ -139,4 +139,15 @@ TEST_F(HubTest, ObtainedAchievementsComeFirst) {
     EXPECT_THAT(names, testing::ElementsAre("Champion", "Premiers pas"));
 }
 
+TEST_F(HubTest, AcceptingTheAppsTermsIsSavedAtOnce) {
+    Config().accept = false;
+    Gui().Open("AcceptModal");
+    Tap("Continuer");
+    EXPECT_EQ(LastToast(), "Vous devez accepter nos termes et politiques !");
+    Tap("toggle");
+    Tap("Continuer");
+    EXPECT_THAT(Preferences::Get().GetString("configuration"), HasText(R"("accept":true)"));
+    EXPECT_TRUE(IsVisible("TutoModal"));
+}
+
 }  // namespace
