@@ -75,6 +75,7 @@ int RunTests(int argc, char* argv[], TestDisplay display) {
     if (display == TestDisplay::Xvfb) xServer.emplace();
     qputenv("QT_QPA_PLATFORM", xServer ? "xcb" : "offscreen");
     if (!xServer) qputenv("QT_QUICK_BACKEND", "software");
+    if (!xServer) qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");  // Every tap waits for a frame.
 
     App::Identify();
     const QGuiApplication application(argc, argv);

@@ -102,8 +102,11 @@ void SignIn::Resume(Pair pair, QObject* owner, std::function<void(bool, const Re
             const auto verdict = RequestResult<None>::From(json);
             if (json["success"].is_null()) throw Failure("no verdict");
             reply = pair == Pair::AppToken ? Reply{verdict.message, verdict.success} : Reply::From(json);
+            // A success without its sign-in data says nothing against the stored pair.
+            if (pair != Pair::AppToken && reply.success && !AsksToRegister(reply) && !Accept(reply))
+                throw Failure("no sign-in data");
         });
-        if (isReadable) return done(pair == Pair::AppToken ? reply.success : Accept(reply), reply);
+        if (isReadable) return done(reply.success && !AsksToRegister(reply), reply);
         Toast::Show(SignInFailed);
         unreadable();
     };

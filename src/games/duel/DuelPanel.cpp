@@ -28,7 +28,7 @@ bool DuelPanel::IsPlaying() {
 void DuelPanel::OnShow(const Datas& datas, Callback callback) {
     duel = datas.Get<Duel>(0);
     Begin(duel.hash, duel.question, duel.answers);
-    On("enemyleave", [](const Json&) { WaitForServer(OpponentWait); });
+    On("enemyleave", [this](const Json&) { WaitForServer(OpponentWait); });
     On("enemyback", [](const Json&) { Busy().Hide(); });
     Emit("ready");
     Analytics::LogEvent("session_duel");

@@ -3,6 +3,10 @@
 #include "accounts/signin/MenuPanel.h"
 #include "shell/Screens.h"
 
+namespace {
+constexpr Seconds LongestWait = 30s;
+}
+
 void RoundPanel::Begin(const QString& roundHash, const QString& question, const QStringList& answers) {
     hash = roundHash;
     round = std::make_unique<QObject>();
@@ -18,10 +22,7 @@ void RoundPanel::Begin(const QString& roundHash, const QString& question, const 
     });
     On("clock", [this](const Json& clock) { board->SetTimeLeft(Field<int>(clock, "time")); });
     Socket().On(EventName("end"), round.get(), [this](const Json& result) { OnRoundEnd(result); });
-    // The server may never speak of this round again, so the player must be able to reach the way out.
-    Socket().On("disconnect", round.get(), [this](const Json&) {
-        if (IsUnderWay() && Busy().IsShowing({})) Busy().Hide();
-    });
+    Socket().On("disconnect", round.get(), [this](const Json&) { StopWaiting(); });
 }
 
 void RoundPanel::OnShown(const Datas&) {
@@ -49,7 +50,15 @@ void RoundPanel::On(const QString& verb, std::function<void(const Json&)> handle
 }
 
 void RoundPanel::WaitForServer(const QString& message) {
-    if (Socket().Link().IsConnected()) Busy().Show(message);
+    if (!Socket().Link().IsConnected()) return;
+    Busy().Show(message);
+    patience.Cancel();
+    patience = Loop::Get().After(round.get(), LongestWait, [this] { StopWaiting(); });
+}
+
+void RoundPanel::StopWaiting() const {
+    // The server may never speak of this round again, so the player must be able to reach the way out.
+    if (IsUnderWay() && Busy().IsShowing({})) Busy().Hide();
 }
 
 void RoundPanel::OnAnswer(int index) {

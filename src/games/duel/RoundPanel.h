@@ -35,8 +35,8 @@ protected:
     void Emit(const QString& verb, const Json& data = Json::object()) const;
     /// The handler runs only while the round is on screen.
     void On(const QString& verb, std::function<void(const Json&)> handler);
-    /// Covers the screen until the server speaks, or the connection is lost.
-    static void WaitForServer(const QString& message);
+    /// Covers the screen until the server speaks, stays silent for too long, or is lost.
+    void WaitForServer(const QString& message);
     /// The player has neither left the round nor seen its end.
     bool IsUnderWay() const { return !leaving; }
 
@@ -51,10 +51,12 @@ private:
     void OnPanelChange(Panel* previous, Panel* next);
     void OnRoundEnd(const Json& result);
     void SetStarted(bool value);
+    void StopWaiting() const;
 
     const QString prefix;
     QString hash;
     /// Owns the round's handlers.
     std::unique_ptr<QObject> round;
+    Timer patience;
     bool started = false, leaving = true;
 };
