@@ -4,7 +4,7 @@ BUILD = build/$(PRESET)
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 180
 
-.PHONY: run test lint format screenshots sanitize fuzz setup configure display
+.PHONY: run test lint format screenshots bench sanitize fuzz setup configure display
 
 run: display setup
 	cmake --preset release
@@ -26,6 +26,12 @@ screenshots: configure
 	cmake --build $(BUILD) --target screenshots
 	rm -rf build/screenshots
 	$(BUILD)/screenshots
+
+# ROWS="News Stream" measures only those; bench/main.cpp has their names.
+bench: setup
+	cmake --preset release
+	cmake --build build/release --target benchmarks
+	build/release/benchmarks $(ROWS)
 
 sanitize:
 	$(MAKE) test PRESET=sanitize

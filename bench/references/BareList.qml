@@ -1,0 +1,21 @@
+import QtQuick
+
+// The least that a feed draws: rows of one picture and one line.
+Window {
+    id: window
+
+    property real time
+    property real speed
+
+    ListView {
+        anchors.fill: parent
+        contentY: window.time * window.speed
+        model: 500
+        delegate: Column {
+            required property int index
+
+            Text { text: "Actualité " + parent.index; height: 100 }
+            Image { source: "qrc:/assets/art/leaves.svg"; width: window.width; height: 200 }
+        }
+    }
+}
