@@ -23,7 +23,8 @@ UserHeader {
     bananas: bananaPill.label
     stamina: staminaPill.label
 
-    Picture { id: backdropPicture; anchors.fill: parent; art: "leaves"; fit: Picture.Cover }
+    Rectangle { anchors.fill: parent; visible: !backdropPicture.hasSprite && !backdropPicture.art; color: Theme.accent }
+    Picture { id: backdropPicture; anchors.fill: parent; art: Qt.colorEqual(Theme.accent, Theme.mint) ? "leaves" : ""; fit: Picture.Cover }
     Card {
         anchors.centerIn: parent
         width: parent.width - 2 * Theme.gapMedium
