@@ -99,7 +99,15 @@ void MainManager::OnInitalisation(const User* user, const Namespace* ns) {
     spacePrimary = ns ? ParseHtmlColor(ns->colorPrimary) : QColor();
     spaceSecondary = ns ? ParseHtmlColor(ns->colorSecondary) : QColor();
     spaceText = ns ? ParseHtmlColor(ns->colorText) : QColor();
-    backgroundImage->ReplaceSprite(ns ? ns->GetSpriteImageAsync() : Sprite());
-    logoNamespaceImage->ReplaceSprite(ns ? ns->GetSpriteLogoAsync() : Sprite());
+    SetNamespaceImageSprite(ns);
+    SetNamespaceLogoSprite(ns);
     emit barsChanged();
+}
+
+void MainManager::SetNamespaceImageSprite(const Namespace* ns) const {
+    backgroundImage->ReplaceSprite(ns ? ns->GetSpriteImageAsync() : Sprite());
+}
+
+void MainManager::SetNamespaceLogoSprite(const Namespace* ns) const {
+    logoNamespaceImage->ReplaceSprite(ns ? ns->GetSpriteLogoAsync() : Sprite());
 }

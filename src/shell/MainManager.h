@@ -68,6 +68,8 @@ private:
     void HandleException(const QString& logString, LogType type);
     void RefreshBars();
     void RefreshLogo();
+    void SetNamespaceImageSprite(const Namespace* ns) const;
+    void SetNamespaceLogoSprite(const Namespace* ns) const;
 
     AppState state = AppState::Loading;
     ApiType _apiType = ApiTypeMethods::DefaultApiType;

@@ -17,7 +17,7 @@ void AvatarCarousel::LoadFreeAvatars(Action onLoaded) {
         if (!reply.success) return;
         avatars = reply.data;
         std::erase_if(avatars, [](const Avatar& entry) { return !entry.free; });
-        Show(0);
+        DisplayCurrentAvatarAsync(0);
         onLoaded();
     });
 }
@@ -29,10 +29,10 @@ void AvatarCarousel::ShowCatalogue(const User& user) {
     owned << user.avatar;  // What the user already wears never stands in the way of a save.
     for (qsizetype index = 0; index < std::ssize(avatars); ++index)
         if (avatars[index].id == user.avatar) currentIndex = index;
-    Show(currentIndex);
+    DisplayCurrentAvatarAsync(currentIndex);
 }
 
-void AvatarCarousel::Show(qsizetype index) {
+void AvatarCarousel::DisplayCurrentAvatarAsync(qsizetype index) {
     const qsizetype count = std::ssize(avatars);
     currentIndex = count > 0 ? (index + count) % count : 0;
     const Avatar* shown = count > 0 ? &avatars[currentIndex] : nullptr;

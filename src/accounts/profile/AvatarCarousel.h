@@ -26,11 +26,11 @@ public:
     QString CurrentAvatar() const { return avatars.empty() ? QString() : avatars[currentIndex].id; }
     bool IsLocked() const { return locked->IsActive(); }
 
-    Q_INVOKABLE void OnAvatarNext() { Show(currentIndex + 1); }
-    Q_INVOKABLE void OnAvatarPrevious() { Show(currentIndex - 1); }
+    Q_INVOKABLE void OnAvatarNext() { DisplayCurrentAvatarAsync(currentIndex + 1); }
+    Q_INVOKABLE void OnAvatarPrevious() { DisplayCurrentAvatarAsync(currentIndex - 1); }
 
 private:
-    void Show(qsizetype index);
+    void DisplayCurrentAvatarAsync(qsizetype index);
 
     Image* avatar = nullptr;
     SceneObject* locked = nullptr;

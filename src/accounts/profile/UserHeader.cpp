@@ -9,11 +9,8 @@ void UserHeader::RefreshUser(const User* user) {
         if (label) label->SetText(user ? text : QString());
     };
 
-    const League* league = user ? League::Get(user->league) : nullptr;
-    if (leagueImage) leagueImage->SetSprite(league ? league->GetSpriteImageSync() : Sprite());
-    const Avatar* avatar = user ? Avatar::Get(user->avatar) : nullptr;
-    if (avatarImage) avatarImage->SetSprite(avatar ? avatar->GetSpriteSync() : Sprite());
-
+    SetLeagueSprite(user);
+    SetAvatarSprite(user);
     if (bananas) bananas->SetNumber(shown.bananas);
     write(ananas, QString::number(shown.ananas));
     write(stamina, "<sprite index=[0]> " + QString::number(shown.ananas));
@@ -21,6 +18,16 @@ void UserHeader::RefreshUser(const User* user) {
     write(points, AbbreviateNumber(shown.points) + " pts");
     write(level, "lvl " + QString::number(shown.level));
     if (std::exchange(guest, !user) != !user) emit guestChanged();
+}
+
+void UserHeader::SetAvatarSprite(const User* user) const {
+    const Avatar* avatar = user ? Avatar::Get(user->avatar) : nullptr;
+    if (avatarImage) avatarImage->SetSprite(avatar ? avatar->GetSpriteSync() : Sprite());
+}
+
+void UserHeader::SetLeagueSprite(const User* user) const {
+    const League* league = user ? League::Get(user->league) : nullptr;
+    if (leagueImage) leagueImage->SetSprite(league ? league->GetSpriteImageSync() : Sprite());
 }
 
 void UserHeader::FollowUser() {

@@ -34,6 +34,9 @@ protected:
     Image *leagueImage = nullptr, *avatarImage = nullptr;
 
 private:
+    void SetAvatarSprite(const User* user) const;
+    void SetLeagueSprite(const User* user) const;
+
     Label *bananas = nullptr, *ananas = nullptr, *stamina = nullptr, *pseudo = nullptr, *points = nullptr,
           *level = nullptr;
     bool guest = true;

@@ -39,7 +39,7 @@ void Calendar::Turn(int direction) {
         if (CurrentYear + direction * Decade <= Today().year()) CurrentYear += direction * Decade;
         ShowYearPanel();
     } else if (MonthsPanel->IsActive()) {
-        if (direction < 0 || Year < Today().year()) ShowMonthPanel(Year + direction);
+        if (direction < 0 || Year < Today().year()) SelectYear(Year + direction);
     } else {
         ShowDayPanel(QDate(Year, Month, 1).addMonths(direction));
     }
@@ -55,13 +55,17 @@ void Calendar::ShowYearPanel() {
     YearTextTopBar->SetText(QStringLiteral("%1 - %2").arg(CurrentYear).arg(CurrentYear + Decade - 1));
     FillCells(
         YearsPanel, [this](int cell) { return QString::number(CurrentYear + cell); },
-        [this](int cell) { ShowMonthPanel(CurrentYear + cell); });
+        [this](int cell) { SelectYear(CurrentYear + cell); });
+}
+
+void Calendar::SelectYear(int year) {
+    Year = year;
+    ShowMonthPanel(year);
 }
 
 void Calendar::ShowMonthPanel(int year) {
-    Year = year;
     ShowOnly(MonthsPanel);
-    YearTextTopBar->SetNumber(Year);
+    YearTextTopBar->SetNumber(year);
     FillCells(
         MonthsPanel, [](int cell) { return Months.value(cell); }, [this](int cell) { SelectMonth(cell); });
 }
@@ -78,15 +82,15 @@ void Calendar::ShowDayPanel(QDate firstDay) {
     ShowOnly(DaysPanel);
     YearTextTopBar->SetNumber(Year);
     MonthTextTopBar->SetText(Months.value(Month - 1));
+    InitializeDay(firstDay.dayOfWeek(), firstDay.daysInMonth());
+}
 
-    const QDate monday = firstDay.addDays(Qt::Monday - firstDay.dayOfWeek());
-    FillCells(
-        DaysPanel,
-        [this, monday](int cell) {
-            const QDate date = monday.addDays(cell);
-            return date.month() == Month ? QString::number(date.day()) : QString();
-        },
-        [this, monday](int cell) { SetCalendarDate(monday.addDays(cell)); });
+void Calendar::InitializeDay(int firstDay, int daysInMonth) {
+    const auto dayAt = [blanks = firstDay - Qt::Monday](int cell) { return cell - blanks + 1; };
+    const auto textAt = [=](int cell) {
+        return dayAt(cell) >= 1 && dayAt(cell) <= daysInMonth ? QString::number(dayAt(cell)) : QString();
+    };
+    FillCells(DaysPanel, textAt, [this, dayAt](int cell) { SelectDay(dayAt(cell)); });
 }
 
 void Calendar::SetCalendarDate(QDate date) {

@@ -28,9 +28,13 @@ private:
     void Turn(int direction);
     void ShowOnly(const SceneObject* page);
     void ShowYearPanel();
+    void SelectYear(int year);
     void ShowMonthPanel(int year);
     void SelectMonth(int month);
     void ShowDayPanel(QDate firstDay);
+    /// `firstDay` is the weekday of the month's first day, from 1 for Monday.
+    void InitializeDay(int firstDay, int daysInMonth);
+    void SelectDay(int day) { SetCalendarDate({Year, Month, day}); }
     void SetCalendarDate(QDate date);
 
     int Year = 0, Month = 0;

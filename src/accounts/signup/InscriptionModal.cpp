@@ -10,6 +10,10 @@ enum Step { UserStep, CredentialsStep, NamesStep };
 
 void InscriptionModal::ResetFields(const Datas& datas) {
     DetailedWizard::ResetFields(datas);
+    PopulateCountryDropDown();
+}
+
+void InscriptionModal::PopulateCountryDropDown() const {
     pays->SetOptions(CountryListFactory::GetCountryList_FR());
 }
 

@@ -19,6 +19,7 @@ protected:
     void Register() override;
 
 private:
+    void PopulateCountryDropDown() const;
     void OnRegistered(const HTTPResponse& response);
     void OnLoginReply(const Json& json);
 

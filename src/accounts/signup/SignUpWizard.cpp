@@ -19,11 +19,15 @@ void SignUpWizard::WhiteField() const {
     for (InputField* field : findChildren<InputField*>()) field->SetInvalid(false);
 }
 
-void SignUpWizard::PageNext() {
+bool SignUpWizard::OnRegister() {
     WhiteField();
     FormCheck check(FormCheck::Marks::On);
     CheckStep(slides->Index(), check);
-    if (check.Passed()) slides->PageNext();
+    return check.Passed();
+}
+
+void SignUpWizard::PageNext() {
+    if (OnRegister()) slides->PageNext();
 }
 
 void SignUpWizard::ConfirmedInscription() {

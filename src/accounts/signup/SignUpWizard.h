@@ -47,6 +47,8 @@ protected:
     InputField *user = nullptr, *email = nullptr, *parrain = nullptr;
 
 private:
+    /// Checks the fields of the step on view.
+    bool OnRegister();
     void WhiteField() const;
 
     Toggle* CGU = nullptr;

@@ -24,12 +24,16 @@ void BallGame::Begin(int played) {
     UpdateBananas(Config().RequireUser());
     remaining = Namespace::DailyPlays;
     remainingText->SetNumber(played < 0 ? 0 : std::max(Namespace::DailyPlays - played, 0));
-    namespaceLogo->SetSprite(Config().RequireSpace().GetSpriteLogoAsync());
+    LoadNamespaceLogo();
 
     connect(stage, &QQuickItem::widthChanged, this, &BallGame::FitCamera);
     connect(stage, &QQuickItem::heightChanged, this, &BallGame::FitCamera);
     FitCamera();
     StartRoutine(RunFrames());
+}
+
+void BallGame::LoadNamespaceLogo() const {
+    namespaceLogo->SetSprite(Config().RequireSpace().GetSpriteLogoAsync());
 }
 
 Routine BallGame::RunFrames() {
@@ -82,6 +86,7 @@ void BallGame::ShowSponsor(Image* board, bool sendActivationEvent, Action then) 
     if (campaigns.empty()) return;
     campaignIndex = ArrayUtil::getRandomIndexFromList(campaigns);
     Log::Info("NEXT SPONSOR IMAGE :: " + QString::number(campaignIndex));
+    Log::Info("NEXT SPONSOR IMAGE :: " + QString::number(campaignIndex));
     const SponsorCampaign& campaign = campaigns[campaignIndex];
     const Sprite picture = campaign.GetSpriteLogoAsync();
     picture.WhenSettled(this, [=, this] {
@@ -94,7 +99,7 @@ void BallGame::ShowSponsor(Image* board, bool sendActivationEvent, Action then) 
     });
 }
 
-void BallGame::ReportBall(bool succeed, std::function<void(bool)> callback) {
+void BallGame::RemoveBall(bool succeed, std::function<void(bool)> callback) {
     if (IsDestroyed()) return;
     const Json body{
         {"namespace", Config().RequireSpace().id}, {"succeed", succeed}, {"appUUID", Config().appUUID}};

@@ -41,7 +41,7 @@ public:
     /// New sponsors for the next ball, if there will be one.
     void ChangeSponsorsBetweenBalls();
     /// Tells the server, and gives its answer to `callback` unless the game is over. A refusal is toasted.
-    void ReportBall(bool succeed, std::function<void(bool accepted)> callback);
+    void RemoveBall(bool succeed, std::function<void(bool accepted)> callback);
 
     Q_INVOKABLE void OnGameQuit();
 
@@ -54,6 +54,7 @@ protected:
     virtual void Update(Seconds) {}
 
 private:
+    void LoadNamespaceLogo() const;
     Routine RunFrames();
     void ShowSponsor(Image* board, bool sendActivationEvent, Action then);
     void FitCamera();

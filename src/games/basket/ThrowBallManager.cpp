@@ -88,7 +88,7 @@ void ThrowBallManager::OnBallSucceed() {
     Log::Info("nbr_banane=" + QString::number(ballsEntered));
     pendingBall.Stop();
     pendingBall = StartRoutine(GetBallNow(HitDelay, true));
-    game->ReportBall(true, [nextBall = pendingBall](bool accepted) mutable {
+    game->RemoveBall(true, [nextBall = pendingBall](bool accepted) mutable {
         if (!accepted) nextBall.Stop();
     });
 }
@@ -101,7 +101,7 @@ Routine ThrowBallManager::GetBallNow(Seconds seconds, bool ballSuccess) {
     if (ballSuccess)
         SpawnNewBall();
     else
-        game->ReportBall(false, [this](bool accepted) {
+        game->RemoveBall(false, [this](bool accepted) {
             if (accepted) SpawnNewBall();
         });
 }

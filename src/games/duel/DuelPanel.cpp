@@ -28,8 +28,8 @@ bool DuelPanel::IsPlaying() {
 void DuelPanel::OnShow(const Datas& datas, Callback callback) {
     duel = datas.Get<Duel>(0);
     Begin(duel.hash, duel.question, duel.answers);
-    On("enemyleave", [this](const Json&) { WaitForServer(OpponentWait); });
-    On("enemyback", [](const Json&) { Busy().Hide(); });
+    On("enemyleave", [this](const Json&) { OnDuelEnemyLeave(); });
+    On("enemyback", [](const Json&) { OnDuelEnemyBack(); });
     Emit("ready");
     Analytics::LogEvent("session_duel");
 
@@ -49,6 +49,14 @@ void DuelPanel::OnShown(const Datas& datas) {
 void DuelPanel::OnHide() {
     RoundPanel::OnHide();
     if (!IsUnderWay()) Socket().duelLock = false;
+}
+
+void DuelPanel::OnDuelEnemyLeave() {
+    WaitForServer(OpponentWait);
+}
+
+void DuelPanel::OnDuelEnemyBack() {
+    Busy().Hide();
 }
 
 void DuelPanel::NextSponsorImage() {

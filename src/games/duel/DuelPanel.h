@@ -33,6 +33,8 @@ protected:
 
 private:
     static bool IsPlaying();
+    void OnDuelEnemyLeave();
+    static void OnDuelEnemyBack();
     void NextSponsorImage();
 
     Image *logoImage = nullptr, *background = nullptr;

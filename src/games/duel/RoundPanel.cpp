@@ -14,13 +14,8 @@ void RoundPanel::Begin(const QString& roundHash, const QString& question, const 
     SetStarted(false);
     board->Reset();
 
-    On("start", [this, question, answers](const Json&) {
-        Log::Info("start");
-        SetStarted(true);
-        Busy().Hide();
-        board->Show(question, answers);
-    });
-    On("clock", [this](const Json& clock) { board->SetTimeLeft(Field<int>(clock, "time")); });
+    On("start", [this, question, answers](const Json&) { OnDuelStart(question, answers); });
+    On("clock", [this](const Json& data) { OnDuelClock(data); });
     Socket().On(EventName("end"), round.get(), [this](const Json& result) { OnRoundEnd(result); });
     Socket().On("disconnect", round.get(), [this](const Json&) { StopWaiting(); });
 }
@@ -75,6 +70,17 @@ void RoundPanel::OnPanelChange(Panel*, Panel* next) {
     if (leaving || qobject_cast<MenuPanel*>(next)) return;
     Gui().cancelChange = true;
     ConfirmLeaving();
+}
+
+void RoundPanel::OnDuelStart(const QString& question, const QStringList& answers) {
+    Log::Info("start");
+    SetStarted(true);
+    Busy().Hide();
+    board->Show(question, answers);
+}
+
+void RoundPanel::OnDuelClock(const Json& data) {
+    board->SetTimeLeft(Field<int>(data, "time"));
 }
 
 void RoundPanel::OnRoundEnd(const Json& result) {

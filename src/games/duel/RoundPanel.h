@@ -49,6 +49,8 @@ protected:
 private:
     QString EventName(const QString& verb) const { return prefix + '-' + verb + '-' + hash; }
     void OnPanelChange(Panel* previous, Panel* next);
+    void OnDuelStart(const QString& question, const QStringList& answers);
+    void OnDuelClock(const Json& data);
     void OnRoundEnd(const Json& result);
     void SetStarted(bool value);
     void StopWaiting() const;

@@ -15,6 +15,10 @@ constexpr QVector3D PushTarget(100, 0, 0);
 constexpr float PowerPerSpeed = 30, Lift = 0.5f;
 constexpr QVector3D Topspin(0, 0, -12);
 
+bool nextBoolean() {
+    return QRandomGenerator::global()->bounded(2) == 1;
+}
+
 }  // namespace
 
 Balle::Balle(World& world)
@@ -58,6 +62,6 @@ void Balle::GobackToDefaultPosition() {
     SetRotation({});
     force = 0;
     age = {};
-    swingDirection = QRandomGenerator::global()->bounded(2) == 1;
+    swingDirection = nextBoolean();
     ballonlancer = ballonClick = false;
 }

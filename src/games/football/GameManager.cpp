@@ -35,7 +35,7 @@ void GameManager::Start() {
     const User& user = Config().RequireUser();
     nbr_banane = user.bananas;
     Begin(user.GetplayedARFoot(Config().RequireSpace().id));
-    backdrop->SetSprite(Config().RequireSpace().GetSpriteARBGAsync());
+    LoadBackground();
 
     ball->OnTarget.Subscribe(this, &GameManager::OnTargetHit);
     Input::Get().OnPointerDown.Subscribe(this, [this](QPointF) { OnPressed(); });
@@ -43,6 +43,10 @@ void GameManager::Start() {
     new HitLog(this);
     SpawnCible();
     NextSponsorImage(true);
+}
+
+void GameManager::LoadBackground() const {
+    backdrop->SetSprite(Config().RequireSpace().GetSpriteARBGAsync());
 }
 
 void GameManager::Update(Seconds elapsed) {
@@ -85,7 +89,7 @@ void GameManager::OnTargetHit(WorldObject* hit) {
 void GameManager::RefreshBall() {
     isReported = true;
     ChangeSponsorsBetweenBalls();
-    ReportBall(cibleTouchee, [this](bool accepted) {
+    RemoveBall(cibleTouchee, [this](bool accepted) {
         if (accepted) NextBall();
     });
 }

@@ -39,6 +39,7 @@ protected:
     void Update(Seconds elapsed) override;
 
 private:
+    void LoadBackground() const;
     void OnPressed();
     void OnReleased();
     void OnTargetHit(WorldObject* hit);

@@ -24,12 +24,16 @@ void TriviaPanel::OnShow(const Datas& datas, Callback callback) {
     superQuestion->SetText(QStringLiteral("question \n%1/%2").arg(played).arg(Namespace::DailyPlays));
     Analytics::LogEvent("session_trivia");
 
-    board->Reset();
-    background->ReplaceSprite(space.GetSpriteFullBGAsync());
-    logoImage->ReplaceSprite(space.GetSpriteLogoAsync());
+    ResetPanel();
     StopAllRoutines();
     StartRoutine(RevealReplayButton());
     callback();
+}
+
+void TriviaPanel::ResetPanel() {
+    board->Reset();
+    background->ReplaceSprite(Config().RequireSpace().GetSpriteFullBGAsync());
+    logoImage->ReplaceSprite(Config().RequireSpace().GetSpriteLogoAsync());
 }
 
 void TriviaPanel::OnShown(const Datas&) {

@@ -40,6 +40,7 @@ public:
 
 private:
     void OnPanelChange(Panel* previous, Panel* next);
+    void ResetPanel();
     void NextSponsorImage();
     void CheckAnswer(bool success);
     Routine RunTimeBar();

@@ -2,6 +2,7 @@
 
 #include "shell/MainManager.h"
 #include "shell/Screens.h"
+#include "shell/media/SpriteCache.h"
 #include "shell/util/FloatText.h"
 #include "shell/util/LocationWait.h"
 
@@ -57,6 +58,11 @@ QString ContestRecord::ChanceText() const {
 
 const Namespace* ContestRecord::Space() const {
     return Config().currentNamespace ? &*Config().currentNamespace : Namespace::GetByID(ns);
+}
+
+Sprite ContestRecord::GetSpriteImageSync() const {
+    return SpriteCache::GetSync(spriteImage, image, image_encoding,
+                                "Couldn't get partnercontest>image sprite :: ");
 }
 
 void ContestRecord::Describe(const Button* tile, bool isBallGame) const {

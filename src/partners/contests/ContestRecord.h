@@ -39,6 +39,7 @@ struct ContestRecord {
     QString ChanceText() const;
     /// The current space, else the contest's own; none when that is unknown too.
     const Namespace* Space() const;
+    Sprite GetSpriteImageSync() const;
 
 protected:
     /// The status, the time left and the stake on a `ContestTile`.

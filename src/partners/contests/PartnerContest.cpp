@@ -11,6 +11,10 @@ Sprite PartnerContest::GetSpriteImageAsync() const {
                                  "Couldn't get partnerContest sprite :: ");
 }
 
+void PartnerContest::OnObjectLoadedCallback() const {
+    SpriteCache::Prefetch(image, image_encoding);
+}
+
 Button* PartnerContest::SpawnTile(SceneObject* parent, QQmlComponent* tileTemplate) const {
     auto* tile = parent->Spawn<Button>(tileTemplate);
     tile->SetText(name);

@@ -6,6 +6,7 @@
 struct PartnerContest : ContestRecord {
     bool IsBallGame() const { return type != "Normal"; }
     Sprite GetSpriteImageAsync() const;
+    void OnObjectLoadedCallback() const;
 
     /// A list's tile, from a `ContestTile` template. Unless `fromHome`, it has no status, no mark of the
     /// space and no tap.

@@ -14,6 +14,7 @@ public:
     void OnShown(const Datas& datas) override;
     QString GetName() const override { return "HomeActu"; }
 
+    Q_INVOKABLE void onPullRefresh() { Refresh(); }
     Q_INVOKABLE void LogMenuOpen(const QString& OpenPage);
 
 protected:

@@ -14,7 +14,7 @@ HomeActuPanel {
     ScrollList {
         anchors { fill: parent; topMargin: band.height }
         scrollHandler: "onScrollBarValueChange"
-        refreshHandler: "OnPullRefresh"
+        refreshHandler: "onPullRefresh"
 
         RowLayout {
             Heading { text: "Les actus" }

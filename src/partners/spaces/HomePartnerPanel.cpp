@@ -1,6 +1,7 @@
 #include "partners/spaces/HomePartnerPanel.h"
 
 #include "accounts/onboarding/Guides.h"
+#include "partners/news/AnnouncementModal.h"
 #include "partners/spaces/PartnerHomePanel.h"
 #include "rewards/lootbox/DailyPanel.h"
 #include "shell/MainManager.h"
@@ -64,11 +65,15 @@ void HomePartnerPanel::OnLogoutReset() {
     Config().announcements.clear();
 }
 
+void HomePartnerPanel::SetToggleFootBasket() const {
+    basketToggle->SetSelected(Config().isBasketToggleTrue);
+    footToggle->SetSelected(!Config().isBasketToggleTrue);
+}
+
 void HomePartnerPanel::resetPartnerBox() {
     const bool isBasket = Config().togglePosition && Config().togglePosition->isBasket;
     Config().isBasketToggleTrue = isBasket;
-    basketToggle->SetSelected(isBasket);
-    footToggle->SetSelected(!isBasket);
+    SetToggleFootBasket();
 
     partnerContainer->Clear();
     for (const Namespace& space : Config().namespaces) {
@@ -123,7 +128,7 @@ Routine HomePartnerPanel::RequestAnnouncements() {
     Datas due;
     for (const Announcement& announcement : Announcement::GetAll()) due.Add(announcement);
     if (due.Size() > 0)
-        Gui().ShowModal("AnnouncementModal", due);
+        Gui().ShowModal<AnnouncementModal>(due);
     else
         announcementInitialised = true;
 }

@@ -39,6 +39,7 @@ protected:
 
 private:
     void Initialize();
+    void SetToggleFootBasket() const;
     void resetPartnerBox();
     void Enter(const Namespace& space, const Image* picture);
     void RequestLootbox();

@@ -27,7 +27,8 @@ struct Namespace {
     mutable Sprite spriteLogo, spriteLogoBG, spriteFullBG, spriteARBG, spriteImage;
 
     static const Namespace* GetByID(const QString& id);
-    bool operator==(const Namespace& other) const { return id == other.id; }
+    bool Equals(const Namespace& other) const { return id == other.id; }
+    bool operator==(const Namespace& other) const { return Equals(other); }
 
     Sprite GetSpriteLogoSync() const;
     Sprite GetSpriteLogoAsync() const;

@@ -27,7 +27,7 @@ void BoostManager::Awake() {
 Routine BoostManager::StartTicking() {
     for (;;) {
         co_await Wait(1s);
-        OnTick.Raise(CurrentBadge());
+        Tick();
     }
 }
 

@@ -34,6 +34,7 @@ protected:
 
 private:
     Routine StartTicking();
+    void Tick() { OnTick.Raise(CurrentBadge()); }
 
     QDateTime JubojokerDate, JuboboostDate;
 };

@@ -16,6 +16,18 @@ constexpr const char* texts[] = {"Arrosage des bananiers...",   "test de solidit
                                  "Emballage des cadeaux...",    "Cirage des parquets...",
                                  "Préparation des terrains...", "Préparation des singeries..."};
 
+LoadingResponse ReadLoadingResponse(const HTTPResponse& response) {
+    try {
+        const auto plan = FromJson<LoadingResponse>(response.AsJson());
+        if (plan.numberToLoad < 0 || plan.numberToLoad > MaxPackages)
+            throw Failure("nombre de paquets invalide");
+        return plan;
+    } catch (const Failure& failure) {
+        Log::Error(QStringLiteral("Error when fetching media from API :") + failure.what());
+        throw;
+    }
+}
+
 }  // namespace
 
 /// One run of the protocol. It owns the run's replies and routines, so a later run silences them all.
@@ -61,10 +73,9 @@ void LoadingPanel::StartRun() {
 void LoadingPanel::OnLoadingReply(const HTTPResponse& response) {
     // Armed first, so that it stands when reading the reply throws.
     Timer retry = Loop::Get().After(run, RetryDelay, [this] { StartRun(); });
-    const auto [count, hash] = FromJson<LoadingResponse>(response.AsJson());
-    if (count < 0 || count > MaxPackages) throw Failure("nombre de paquets invalide");
+    const auto [count, hash] = ReadLoadingResponse(response);
     retry.Cancel();
-    if (count == 0) return Gui().ShowPanel<HomePartnerPanel>();
+    if (count == 0) return Gui().ShowHomePartner();
 
     for (int index = 0; index < count; ++index) {
         const auto receive = [this, index, count = count](const HTTPResponse& package) {
@@ -89,8 +100,7 @@ void LoadingPanel::Complete() {
 
     MainManager& app = *MainManager::Instance();
     if (app.OnDeepLinkURLOpened(std::exchange(app.deeplinkURL, {}))) return;
-    Config().currentNamespace.reset();  // The hub belongs to no space, whatever a link has selected.
-    Gui().ShowPanel<HomePartnerPanel>();
+    Gui().ShowHomePartner();  // Leaves whatever space a link has selected.
 }
 
 Routine LoadingPanel::RotateTexts() {

@@ -129,6 +129,7 @@ void GuiManager::SignOut(const QString& waitName, Action resetStore) {
         DailyPanel::ResetLootbox();
         ReturnModal::ResetLootbox();
         BoostManager::Instance()->ForgetStamps();
+        if (auto* hub = GetIfBuilt<HomePartnerPanel>()) hub->OnLogoutReset();
         resetStore();
         Busy().Hide();
         UnloadPanels();

@@ -17,6 +17,8 @@ public:
         (datas.Add(std::move(items)), ...);
         return datas;
     }
+    /// Items that are already gathered pass as they are.
+    static Datas Of(Datas datas) { return datas; }
 
     template <class T>
     void Add(T item) {
