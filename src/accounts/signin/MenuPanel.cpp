@@ -25,7 +25,10 @@ void MenuPanel::OnShown(const Datas&) {
 
 void MenuPanel::OnResumed(SignIn::Pair pair, bool accepted, const QString& message) {
     const bool isOwnAccount = pair == SignIn::Pair::AppToken;
-    if (!accepted) SignIn::ClearPair(pair);
+    if (!accepted) {
+        SignIn::ClearPair(pair);
+        MainManager::Instance()->SetAvatarButton(true);  // A guest again, whose avatar leads to the sign-in.
+    }
     if (accepted || !isOwnAccount) Config().appConnected = accepted;
     if (accepted || isOwnAccount) Gui().ShowPanel<LoadingPanel>();
     if (accepted) Analytics::LogLogin();
