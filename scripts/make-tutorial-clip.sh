@@ -18,7 +18,7 @@ fi
 
 # Jubo's pose | three icons | title | subtitle
 steps=(
-    "jubo-map|megaphone map-pin friends|Entrez dans un espace|Choisissez votre partenaire préféré"
+    "jubo-map|megaphone map-marker-icon friends|Entrez dans un espace|Choisissez votre partenaire préféré"
     "jubo-ball|quiz duel video|Jouez !|Quiz, duels, basket, foot…"
     "jubo-banana|banana banana-pack banana|Gagnez des bananes|Remplissez votre réserve en jouant"
     "jubo-gift|ticket trophy gift|Remportez des lots|Les cadeaux vous attendent !"

@@ -26,7 +26,7 @@ MapView {
         z: chosen ? 1 : 0
         width: Theme.touch
         height: Theme.touch
-        art: "map-pin"
+        art: "map-marker-icon"
         fit: Picture.Stretch
         scale: chosen ? 1.25 : 1
         transformOrigin: Item.Bottom
