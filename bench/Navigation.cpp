@@ -9,7 +9,7 @@ namespace {
 const QStringList HubScreens{"HomeActuPanel",    "HomeContestPanel", "HomeGiftPanel",    "ShopPanel",
                              "LeaderboardPanel", "ProfilePanel",     "AchievementPanel", "MyStatsPanel",
                              "EditProfilePanel", "ShoppingPanel",    "NotifsPanel",      "FeedbackPanel",
-                             "HomePartnerPanel"};
+                             "MapPanel",         "HomePartnerPanel"};
 const QStringList SpaceScreens{"PartnerHomePanel", "PartnerContestPanel", "PartnerGiftPanel"};
 
 class Tour : public Bench {

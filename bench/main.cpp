@@ -3,6 +3,7 @@
 #include <QProcess>
 
 #include "Table.h"
+#include "platform/services/Heap.h"
 #include "support/TestMain.h"
 
 namespace {
@@ -23,6 +24,7 @@ const QStringList Benchmarks{"Process", "ScreenChange", "Basket", "Football",
 /// A missed bar is no failure; a figure that could not be measured is.
 int main(int argc, char* argv[]) {
     if (argc == 2 && QByteArray(argv[1]).startsWith("--gtest_filter=")) {
+        Heap::ShareBetweenThreads();  // As the app's own `main` does.
         auto& listeners = testing::UnitTest::GetInstance()->listeners();
         delete listeners.Release(listeners.default_result_printer());
         listeners.Append(new FailurePrinter);

@@ -2,10 +2,12 @@
 #include <cstdio>
 
 #include "app/App.h"
+#include "platform/services/Heap.h"
 #include "platform/services/LinkRelay.h"
 #include "platform/services/QuitOnSignals.h"
 
 int main(int argc, char* argv[]) {
+    Heap::ShareBetweenThreads();
     App::Identify();
     QGuiApplication application(argc, argv);
     const QString link = QGuiApplication::arguments().value(1);

@@ -1,6 +1,6 @@
 #include "games/basket/ARGameManager.h"
 
-#include <QSaveFile>
+#include <QFile>
 
 #include "games/basket/Court.h"
 #include "games/basket/ThrowBallManager.h"
@@ -55,8 +55,9 @@ void ARGameManager::PlayRandomGIF() {
 
 Routine ARGameManager::ReadGIF(QString path) {
     const QByteArray bytes = Assets::Read(path).value_or(QByteArray());
-    QSaveFile copy(Utilities::ConstructPath(PersistentDataPath(), path));
-    if (bytes.isEmpty() || !copy.open(QIODevice::WriteOnly) || copy.write(bytes) < 0 || !copy.commit())
+    // Not an atomic save, whose wait for the disk would stall the ball: each showing writes the copy anew.
+    QFile copy(Utilities::ConstructPath(PersistentDataPath(), path));
+    if (bytes.isEmpty() || !copy.open(QIODevice::WriteOnly) || copy.write(bytes) < 0 || !copy.flush())
         co_return;
 
     gifFile = QUrl::fromLocalFile(copy.fileName());

@@ -2,9 +2,16 @@
 
 #include <QQmlEngine>
 
+#include "platform/services/Heap.h"
+
 namespace {
+
+/// By then an unloaded scene is freed, and the renderer has let go of its textures.
+constexpr Seconds ReleaseDelay = 500ms;
+
 SceneManager* current = nullptr;
-}
+
+}  // namespace
 
 SceneManager::SceneManager(QQmlEngine* qmlEngine, QQuickItem* stageItem)
     : engine(qmlEngine), stage(stageItem) {
@@ -29,6 +36,10 @@ void SceneManager::LoadScene(const QString& name) {
 
     if (std::ranges::any_of(scenes, [&](const Scene& scene) { return scene.kept && scene.name == name; })) {
         UnloadScenes();
+        Loop::Get().AfterRealTime(this, ReleaseDelay, [this] {
+            engine->collectGarbage();
+            Heap::ReturnFreePages();
+        });
     } else {
         QQmlComponent layout(engine, layouts.value(name));
         auto* root = qobject_cast<SceneObject*>(layout.beginCreate(engine->rootContext()));

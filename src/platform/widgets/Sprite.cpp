@@ -68,6 +68,9 @@ Sprite::Status Sprite::GetStatus() const {
 void Sprite::Settle(const QImage& image) const {
     if (GetStatus() != Status::Pending) return;
     state->image = image;
+    // A picture that is decoded again keeps its id, and with it whatever was cached under that id.
+    state->id =
+        qHashBits(image.constBits(), image.sizeInBytes(), qHashMulti(0, image.width(), int(image.format())));
     state->status = image.isNull() ? Status::Failed : Status::Ready;
     for (const auto& [owner, action] : std::exchange(state->waiting, {}))
         if (owner) Guard(action);

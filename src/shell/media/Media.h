@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QByteArrayList>
+#include <QByteArray>
 #include <memory>
 
 #include "platform/loop/Event.h"
@@ -16,16 +16,16 @@ using MediaPtr = std::shared_ptr<IMedia>;
 
 class ImageMedia : public IMedia {
 public:
-    explicit ImageMedia(const QByteArray& firstChunk = {}) : chunks{firstChunk} {}
+    explicit ImageMedia(const QByteArray& firstChunk = {}) : bytes(firstChunk) {}
 
-    QByteArray GetAsByteArray() const override { return chunks.size() == 1 ? chunks.first() : chunks.join(); }
-    void AddBytes(const QByteArray& newBytes) override { chunks.append(newBytes); }
+    QByteArray GetAsByteArray() const override { return bytes; }
+    void AddBytes(const QByteArray& newBytes) override;
 
     static QString GetB64EncodingCheck() { return QStringLiteral("B64"); }
     static QString GetBinaryEncodingCheck() { return QStringLiteral("Binary"); }
 
 private:
-    QByteArrayList chunks;
+    QByteArray bytes;
 };
 
 /// A job of the media loader.
