@@ -39,7 +39,7 @@ int main(int argc, char* argv[]) {
         if (Benchmarks.contains(name) &&
             QProcess::execute(QCoreApplication::applicationFilePath(), {"--gtest_filter=*." + name}) == 0)
             continue;
-        std::fprintf(stderr, "Could not run %s, of: %s\n", qPrintable(name),
+        std::fprintf(stderr, "%s crashed, failed, or is none of: %s\n", qPrintable(name),
                      qPrintable(Benchmarks.join(' ')));
         allMeasured = false;
     }

@@ -4,20 +4,27 @@
 #include "shell/Screens.h"
 
 void LeaderboardPanel::OnShow(const Datas&, Callback callback) {
-    leagueContainer->DestroyChildren();
-    SpawnLeague({.name = "General", .color = "#AAD9C7"}, true);
-    for (const League& league : Config().leagues) SpawnLeague(league, false);
+    const auto& leagues = Config().leagues;
+    // Building the tiles costs more than filling them, so they are kept from one showing to the next.
+    if (leagueContainer->ChildCount() != 1 + std::ssize(leagues)) {
+        leagueContainer->DestroyChildren();
+        for (size_t count = 0; count <= leagues.size(); ++count)
+            leagueContainer->Spawn<Button>(leagueTemplate);
+    }
+    const auto tiles = leagueContainer->Children();
+    FillTile(qobject_cast<Button*>(tiles[0]), {.name = "General", .color = "#AAD9C7"}, true);
+    for (size_t index = 0; index < leagues.size(); ++index)
+        FillTile(qobject_cast<Button*>(tiles[1 + index]), leagues[index], false);
     Refresh(callback);
 }
 
-void LeaderboardPanel::SpawnLeague(const League& league, bool selected) {
-    auto* tile = leagueContainer->Spawn<Button>(leagueTemplate);
+void LeaderboardPanel::FillTile(Button* tile, const League& league, bool selected) {
     auto* highlight = tile->Find<Graphic>("AnimatedImage");
     tile->SetText(league.name);
     tile->Find<Label>("NameText")->SetText(league.name);
     for (Graphic* tinted : {highlight, tile->Find<Graphic>("ColorImage")})
         tinted->SetColor(ParseHtmlColor(league.color));
-    if (!league.id.isEmpty()) tile->Find<Image>("MonkeyImage")->SetSprite(league.GetSpriteMonkeyAsync());
+    if (!league.id.isEmpty()) tile->Find<Image>("MonkeyImage")->ReplaceSprite(league.GetSpriteMonkeyAsync());
 
     if (selected) Select(league.id, highlight);
     tile->OnClick([this, id = league.id, highlight] {

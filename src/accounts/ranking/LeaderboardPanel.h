@@ -2,6 +2,7 @@
 
 #include "shell/navigation/PagedPanel.h"
 
+class Button;
 struct League;
 
 /// The ranking of all users, or of one league's, under a strip of league tiles.
@@ -20,7 +21,7 @@ protected:
     void AddRows(const Json& reply) override;
 
 private:
-    void SpawnLeague(const League& league, bool selected);
+    void FillTile(Button* tile, const League& league, bool selected);
     void Select(const QString& league, SceneObject* highlight);
 
     SceneObject* leagueContainer = nullptr;

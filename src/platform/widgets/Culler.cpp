@@ -2,6 +2,21 @@
 
 #include <QQuickWindow>
 
+#include "platform/widgets/Label.h"
+
+namespace {
+
+void SetCulled(QQuickItem* item, bool culled) {
+    if ((item->opacity() == 0) == culled) return;
+    item->setOpacity(culled ? 0 : 1);
+    // The renderer visits even transparent glyphs at every frame, but not hidden ones.
+    for (const Label* label : item->findChildren<Label*>())
+        for (QQuickItem* glyphs : label->childItems())
+            if (glyphs->inherits("QQuickText")) glyphs->setVisible(!culled);
+}
+
+}  // namespace
+
 void Culler::itemChange(ItemChange change, const ItemChangeData& value) {
     QQuickItem::itemChange(change, value);
     if (change != ItemSceneChange) return;
@@ -15,6 +30,6 @@ void Culler::Cull() const {
     const QRectF onView = target->mapRectFromScene(QRectF({}, window()->size()));
     for (QQuickItem* child : target->childItems()) {
         const bool isOnView = child->y() <= onView.bottom() && child->y() + child->height() >= onView.top();
-        child->setOpacity(isOnView ? 1 : 0);
+        SetCulled(child, !isOnView);
     }
 }
