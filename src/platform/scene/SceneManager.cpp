@@ -1,6 +1,7 @@
 #include "platform/scene/SceneManager.h"
 
 #include <QQmlEngine>
+#include <QQuickWindow>
 
 #include "platform/services/Heap.h"
 
@@ -65,8 +66,12 @@ void SceneManager::KeepAcrossScenes(const QQuickItem* object) {
 }
 
 void SceneManager::UnloadScenes() {
-    std::erase_if(scenes, [](const Scene& scene) {
+    const auto unloaded = std::erase_if(scenes, [](const Scene& scene) {
         if (!scene.kept && scene.root) scene.root->Destroy();
         return !scene.kept;
     });
+    // Quick 3D frees a view's nodes on this thread, even while the render thread is drawing them. A grab
+    // waits for that frame and draws one without the scene, which can then be freed safely.
+    if (QQuickWindow* window = stage->window(); unloaded > 0 && window && window->isExposed())
+        window->grabWindow();
 }
