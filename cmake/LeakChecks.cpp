@@ -6,7 +6,8 @@ extern "C" int dlclose(void*) {
     return 0;
 }
 
-/// GLib never frees its table of names, nor Qt Multimedia a sound context that failed to connect.
+/// GLib never frees its table of names, nor Qt Multimedia a sound context that failed to connect, nor Qt
+/// Quick's software renderer the texture of a picture destroyed after the last frame.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:g_malloc\nleak:libpulse.so\n";
+    return "leak:g_malloc\nleak:libpulse.so\nleak:QSGTexture::QSGTexture\n";
 }

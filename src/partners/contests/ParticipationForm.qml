@@ -5,6 +5,7 @@ import JuboLark
 // The dialog of a `ParticipationModal`. Its children go between the contest and the stake.
 ModalFrame {
     default property alias details: detailColumn.data
+    property alias stakeTitle: stakeCaption.text
     readonly property SceneObject contestContainer: tileHolder
     readonly property Component contestTemplate: ContestTile { color: Theme.page; wide: true }
     readonly property LabelBase part: stakeLabel
@@ -20,7 +21,7 @@ ModalFrame {
             ColumnLayout {
                 spacing: 0
 
-                Caption { text: "Votre mise"; centered: true }
+                Caption { id: stakeCaption; text: "Votre mise"; centered: true }
                 Heading { id: stakeLabel; objectName: "part"; fontSize: Theme.fontTitle; centered: true }
             }
             IconButton { icon: "add"; text: "Une participation de plus"; color: Theme.mintPale; handler: "AddPart" }

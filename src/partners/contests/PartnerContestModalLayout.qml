@@ -8,6 +8,7 @@ PartnerContestModal {
 
     ParticipationForm {
         id: form
+        stakeTitle: "Votre mise totale"
 
         Caption { text: "Chaque participation augmente vos chances au tirage."; centered: true }
     }
