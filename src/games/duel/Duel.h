@@ -13,8 +13,3 @@ struct Duel {
     QString anecdote;
 };
 BOOST_DESCRIBE_STRUCT(Duel, (), (sid, hash, enemy, mise, question, answers, anecdote))
-
-/// An amount followed by the banana's drawing.
-inline QString InBananas(int amount) {
-    return QString::number(amount) + " <sprite=0>";
-}

@@ -75,7 +75,7 @@ void ContestRecord::Describe(const Button* tile, bool isBallGame) const {
                   : IsUpcoming() ? "Dès le " + getDateStart().toString("dd/MM")
                                  : "Terminé");
 
-    QString stake = QStringLiteral("%1 <sprite=0>").arg(BananasPerParticipation);
+    QString stake = InBananas(BananasPerParticipation);
     if (localisationactive) stake = "Sur place";
     if (isBallGame) stake = "Jeu de ballon";
     tile->Find<Label>("BottomUi/ValeurContainer")->SetText(numberParticipation > 0 ? ChanceText() : stake);

@@ -7,10 +7,6 @@ namespace {
 
 constexpr int Price = ContestRecord::BananasPerParticipation;
 
-QString BananaText(qint64 count) {
-    return QString::number(count) + " <sprite=0>";
-}
-
 void LogParticipation(const ContestRecord& contest, const Namespace& space, int count) {
     const User user = Config().user.value_or(User{});
     Analytics::LogEvent("contest_participation",
@@ -39,8 +35,8 @@ void ParticipationModal::AddPart() {
 
 void ParticipationModal::Choose(int count) {
     participation = count;
-    part->SetText(BananaText(Price * StakedParticipations()));
-    bananas->SetText(BananaText(BananasLeft()));
+    part->SetText(InBananas(Price * StakedParticipations()));
+    bananas->SetText(InBananas(BananasLeft()));
 }
 
 void ParticipationModal::Participate(const QString& request, Json body, Action onAccepted) {

@@ -27,10 +27,6 @@ void Timer::Cancel() {
     const auto call = Loop::Get().calls.extract(id);
 }
 
-bool Timer::IsPending() const {
-    return Loop::Get().calls.contains(id);
-}
-
 Loop& Loop::Get() {
     static Loop* const loop = new Loop;  // Never destroyed: timers are cancelled until the very end.
     return *loop;

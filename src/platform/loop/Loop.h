@@ -20,7 +20,6 @@ using namespace std::chrono_literals;
 class Timer {
 public:
     void Cancel();
-    bool IsPending() const;
 
 private:
     friend class Loop;

@@ -18,7 +18,6 @@ public:
     static Input& Get();
     void Attach(QQuickWindow* window);
 
-    bool IsPointerDown() const { return pointerDown; }
     QPointF PointerPosition() const { return ToCanvas(pointer); }
 
     /// The horizontal and vertical axes, each -1, 0 or 1, from the arrow keys that are held.

@@ -56,10 +56,6 @@ void SceneManager::LoadScene(const QString& name) {
     OnSceneLoaded.Raise(name);
 }
 
-void SceneManager::LoadSceneAsync(const QString& name) {
-    Loop::Get().OnNextFrame(this, [this, name] { LoadScene(name); });
-}
-
 void SceneManager::KeepAcrossScenes(const QQuickItem* object) {
     for (Scene& scene : scenes)
         if (scene.root && (scene.root == object || scene.root->isAncestorOf(object))) scene.kept = true;

@@ -24,8 +24,6 @@ public:
     bool Has(const QString& name) const { return layouts.contains(name); }
     /// Throws, leaving the current scene as it is, when the name is unknown or its layout is broken.
     void LoadScene(const QString& name);
-    /// Loads at the next frame.
-    void LoadSceneAsync(const QString& name);
     QString ActiveScene() const { return activeScene; }
 
     /// Keeps the scene that holds `object` alive across scene loads.

@@ -20,7 +20,7 @@ void DailyPanel::ResetLootbox() {
 void DailyPanel::OnShow(const Datas& datas, Callback callback) {
     lootbox = datas.Get<Lootbox>(0);
     day->SetNumber(lootbox.day);
-    reward->SetText(QStringLiteral("+ %1 <sprite=0>").arg(lootbox.bananas));
+    reward->SetText("+ " + InBananas(lootbox.bananas));
     slides->OnPage.Subscribe(this, &DailyPanel::pageCheck);
     ShowContests({});
     weeklength->SetActive(true);

@@ -61,3 +61,8 @@ const T* FindById(const std::vector<T>& catalogue, const QString& id) {
 namespace Utilities = Jubolark::Utility::Utilities;
 namespace ArrayUtil = Jubolark::Utility::ArrayUtil;
 using Jubolark::Utility::AbbrevationUtility::AbbreviateNumber;
+
+/// An amount followed by the banana's icon, for a label.
+inline QString InBananas(qint64 amount) {
+    return QString::number(amount) + " <sprite=0>";
+}
