@@ -86,7 +86,6 @@ void BallGame::ShowSponsor(Image* board, bool sendActivationEvent, Action then) 
     if (campaigns.empty()) return;
     campaignIndex = ArrayUtil::getRandomIndexFromList(campaigns);
     Log::Info("NEXT SPONSOR IMAGE :: " + QString::number(campaignIndex));
-    Log::Info("NEXT SPONSOR IMAGE :: " + QString::number(campaignIndex));
     const SponsorCampaign& campaign = campaigns[campaignIndex];
     const Sprite picture = campaign.GetSpriteLogoAsync();
     picture.WhenSettled(this, [=, this] {
