@@ -142,6 +142,21 @@ TEST_F(ZonesTest, LeavingDropsWhatWasAwaited) {
     EXPECT_THAT(toasts, testing::IsEmpty());
 }
 
+TEST_F(ZonesTest, TheSideMenuHidesTheMapUntilItCloses) {
+    OpenMap();
+    const MapView& map = Map();
+    Tap("ShowMenu");
+    EXPECT_FALSE(map.IsDrawn());
+    Gui().ShowMenu();
+    EXPECT_TRUE(map.IsDrawn());
+
+    Tap("ShowMenu");
+    TapAt({5, 400});
+    EXPECT_FALSE(map.IsDrawn()) << "hidden while the menu slides out";
+    Advance(1s);
+    EXPECT_TRUE(map.IsDrawn());
+}
+
 TEST_F(ZonesTest, TheGroundFollowsADragTheWheelAndAPinch) {
     OpenMap();
     const auto pinTip = [this] { return Find("near")->mapToScene({24, 48}); };
