@@ -82,6 +82,9 @@ TEST_F(SignUpTest, TheWizardRegistersThenSignsIn) {
     Tap("PageNext");
     Tap("ConfirmedInscription");
     EXPECT_EQ(LastToast(), "Veuillez accepter les CGU !");
+    Tap("OnCGU");
+    ASSERT_EQ(application->openedUrls.size(), 1);
+    EXPECT_TRUE(application->openedUrls[0].endsWith("/CGU.pdf")) << qPrintable(application->openedUrls[0]);
 
     FinishWizard("Ana#42");
     http->Reply("register", Refusal("Pseudo pris"));
