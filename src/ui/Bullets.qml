@@ -7,6 +7,8 @@ Row {
     id: bullets
 
     required property SlideShow show
+    /// The pages before the current one have been gone through, as in a wizard.
+    property bool marksPassed: false
 
     spacing: Theme.gapSmall
 
@@ -19,7 +21,8 @@ Row {
             width: index === bullets.show.index ? Theme.gapLarge : height
             height: Theme.gapSmall
             radius: height / 2
-            color: index === bullets.show.index ? Theme.mintDeep : Theme.line
+            color: index === bullets.show.index ? Theme.mintDeep
+                 : bullets.marksPassed && index < bullets.show.index ? Theme.mint : Theme.line
         }
     }
 }

@@ -22,7 +22,7 @@ ModalFrame {
         Layout.fillWidth: true
 
         Caption { id: counter; objectName: "pageText"; bold: true }
-        Bullets { anchors { right: parent.right; verticalCenter: parent.verticalCenter } show: position }
+        Bullets { anchors { right: parent.right; verticalCenter: parent.verticalCenter } show: position; marksPassed: true }
     }
     Group {
         id: book
