@@ -97,9 +97,10 @@ void VideoPanel::GetVideoAsync(const QString& path) {
     ImageLoaderAdapter::GetImageAsync(Utilities::GetCachePath(), path, ImageMedia::GetBinaryEncodingCheck(),
                                       {.writeInCache = false, .checkInCache = false}, download.get(),
                                       [this, path](const MediaPtr& media) {
-                                          if (!media) return OnError("Couldn't get JuboAds :: " + path);
                                           Log::Info("SOCKET DOWNLOAD ENDED ");
-                                          Play(*media);
+                                          if (media) return Play(*media);
+                                          Log::Error("Couldn't get JuboAds :: " + path);
+                                          OnError({});
                                       });
 }
 
