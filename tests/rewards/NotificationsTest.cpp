@@ -47,6 +47,11 @@ TEST_F(NotificationsTest, EachPushLightsTheBellAndHasABannerForThreeSeconds) {
     application->OnFocusChanged.Raise(true);
     socket->Reply("api:notif-has", {{"success", false}});
     EXPECT_FALSE(IsBellLit());
+
+    socket->Push("api:notif-receive", {{"notif", Notif(4)}});
+    application->OnFocusChanged.Raise(true);
+    socket->Reconnect();  // The answer is lost on the way.
+    EXPECT_TRUE(IsBellLit());
 }
 
 TEST_F(NotificationsTest, RequestsAreAnsweredFromTheirRow) {

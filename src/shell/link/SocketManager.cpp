@@ -5,8 +5,16 @@
 #include "shell/config/Configuration.h"
 
 namespace {
+
 constexpr Seconds HeartbeatPeriod = 10s, PushRegistrationDelay = 1s;
+
+const Json& LostReply() {
+    static const Json refusal{{"success", false},
+                              {"message", "La connexion a été perdue avant la réponse du serveur"}};
+    return refusal;
 }
+
+}  // namespace
 
 void SocketManager::Awake() {
     if (!Register()) return;
@@ -95,11 +103,14 @@ void SocketManager::DeliverTo(const Subscription& subscription, const SocketEven
     Guard([&] { subscription.handler(event); });
 }
 
+bool SocketManager::IsLost(const Json& reply) {
+    return reply == LostReply();
+}
+
 void SocketManager::RefuseLostRequests() {
     // Every one of them has left: what is emitted while the link is down goes out as soon as it connects.
     SocketEvent refusal;
-    refusal.argument = {{"success", false},
-                        {"message", "La connexion a été perdue avant la réponse du serveur"}};
+    refusal.argument = LostReply();
     for (const auto& subscription : std::vector(subscriptions))
         if (subscription->kind == Kind::Reply) DeliverTo(*subscription, refusal);
 }

@@ -25,6 +25,8 @@ public:
     /// refusal that says so. The request is not sent again, since the server may have carried it out.
     void Emit(const QString& request, Json data, QObject* owner, Handler reply);
     void Emit(const QString& request, QObject* owner, Handler reply);
+    /// Whether `reply` is that refusal, and so says nothing of what the server thinks.
+    static bool IsLost(const Json& reply);
 
     void On(const QString& request, QObject* owner, Handler handler);
     void Once(const QString& request, QObject* owner, Handler handler);
