@@ -33,6 +33,15 @@ TEST_F(PartnerHomeTest, TheOwnSpaceOpensOnItsContestsAndALateListIsDropped) {
     http->Reply("getpartnercontests", ListOf("contests", {ContestOf("lot")}));
     EXPECT_TRUE(IsVisible("lot/Sponsor"));
     EXPECT_FALSE(Shows("Aucun produit") || Shows("Aucun concours"));
+
+    Tap("ChangeProductAndContests");
+    http->Reply("getpartnerproducts", {{"products", nullptr}});
+    EXPECT_TRUE(Shows("Aucun produit"));
+    Tap("ChangeProductAndContests");
+    http->Reply("getpartnercontests", ListOf("contests", {}));
+    Tap("ChangeProductAndContests");
+    http->Reply("getpartnerproducts", Json::object());
+    EXPECT_TRUE(Shows("Aucun produit"));
 }
 
 TEST_F(PartnerHomeTest, PagesItsNewsFromTheStartInEachSpace) {

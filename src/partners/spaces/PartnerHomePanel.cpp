@@ -107,8 +107,10 @@ void PartnerHomePanel::LoadList(bool products) {
 
 void PartnerHomePanel::OnListReply(const Json& reply) {
     if (showProduct) {
-        for (const auto& product : ArrayField<Products>(reply, "products"))
-            product.SpawnInParent(productContainer, productTemplate);
+        // A space with nothing on sale may leave its list out.
+        const bool isListed = reply.contains("products") && !reply.at("products").is_null();
+        const auto products = isListed ? ArrayField<Products>(reply, "products") : std::vector<Products>();
+        for (const auto& product : products) product.SpawnInParent(productContainer, productTemplate);
     } else {
         for (const auto& contest : ArrayField<PartnerContest>(reply, "contests"))
             contest.SpawnInParent(productContainer, contestTemplate, true);
