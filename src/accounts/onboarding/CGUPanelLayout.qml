@@ -20,6 +20,6 @@ CGUPanel {
             centered: true
         }
         AccentButton { text: "Lire les conditions"; handler: "showPrivacy"; Layout.topMargin: Theme.gapSmall }
-        PlainButton { text: "Retour aux espaces"; handler: "ShowHomePartner" }
+        AccentButton { text: "Retour aux espaces"; handler: "ShowHomePartner" }
     }
 }
