@@ -52,12 +52,16 @@ TEST_F(NavigationTest, AVetoStopsOneChangeBeforeAnythingHappens) {
 
 TEST_F(NavigationTest, AViewThatCannotOpenLeavesTheCurrentScreenUsable) {
     AllowExceptions();
-    for (const QString view : {"TriviaPanel", "MessageModal", "PartnerHomePanel"}) {
+    const std::pair<QString, const char*> cases[] = {
+        {"TriviaPanel", "Impossible d'ouvrir"},
+        {"MessageModal", "Impossible d'ouvrir"},
+        {"PartnerHomePanel", "Erreur lors du chargement du namespace"}};
+    for (const auto& [view, toast] : cases) {
         toasts.clear();
         Gui().Open(view);
         Advance();
         EXPECT_FALSE(Busy().IsShown() || IsVisible(view));
-        EXPECT_THAT(toasts, testing::ElementsAre(HasText("Impossible d'ouvrir")));
+        EXPECT_THAT(toasts, testing::ElementsAre(HasText(toast))) << qPrintable(view);
     }
     Tap("Se connecter");
 }

@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr auto SpaceFailure = "Erreur lors du chargement du namespace. Veuillez réessayer plus tard";
+
 /// Runs a reply's handling, and words its failure for what was being loaded.
 void Reading(const QString& what, const Action& read) {
     try {
@@ -26,7 +28,9 @@ bool IsOwnSpace(const Namespace& space) {
 }  // namespace
 
 void PartnerHomePanel::OnShow(const Datas&, Callback callback) {
-    const Namespace& space = Config().RequireSpace();
+    // Without a space there is nothing to show: the change is dropped and the current screen stays.
+    if (!Config().currentNamespace) return Toast::Show(SpaceFailure);
+    const Namespace& space = *Config().currentNamespace;
     // A link or a news item can change the space without passing by the hub.
     if (!initialized || loadedSpace != space.id) OnUnload();
     header->FollowUser();
