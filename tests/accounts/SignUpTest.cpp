@@ -118,7 +118,7 @@ TEST_F(SignUpTest, ARefusedSignInLeavesTheWizardOpenAndReopeningEmptiesIt) {
     EXPECT_FALSE(Config().HasToken());
     EXPECT_FALSE(analytics->properties.contains("parrain"));
 
-    Tap("cancelButtonWhenDescription");
+    Tap("Retour");
     Tap("InscriptionModal/OnBack");
     OpenWizard();
     EXPECT_EQ(Text("pageText"), "Étape 1/5");

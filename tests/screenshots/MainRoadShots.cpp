@@ -17,7 +17,7 @@ TEST_F(Screenshots, StartAndSignIn) {
     Shoot("MenuPanel");
     Gui().Open("LoadingPanel");
     Shoot("LoadingPanel");
-    Busy().ShowCancellable("", "L'application est en maintenance: retour à 14 h", {}, "Retour");
+    Busy().ShowNotice("", "L'application est en maintenance: retour à 14 h", "Retour");
     Shoot("LoadingIndicator");
 }
 

@@ -1,5 +1,10 @@
 #include "shell/navigation/LoadingIndicator.h"
 
+void LoadingIndicator::Awake() {
+    if (!Register()) return;
+    noticeButton->OnClick([this] { notice->SetActive(false); });
+}
+
 void LoadingIndicator::Show(const QString&, const QString& desc, double seconds) {
     loadingIndicator->SetActive(true);
     cancelButton->SetActive(false);
@@ -19,4 +24,12 @@ void LoadingIndicator::ShowCancellable(const QString& message, const QString& de
         Hide();
         if (onCancelled) onCancelled();
     });
+}
+
+void LoadingIndicator::ShowNotice(const QString&, const QString& desc, const QString& buttonName) {
+    noticeText->SetText(desc);
+    noticeButton->SetText(buttonName);
+    notice->SetActive(true);
+    // Enter and Space then close the notice, instead of reaching a form beneath it.
+    noticeButton->forceActiveFocus();
 }

@@ -5,7 +5,7 @@
 
 /// The one overlay that covers the interface while the app waits, and the blocking notice with one button.
 /// `message` names the wait for whoever reads the call; only `desc` is shown. One `Hide` ends any number of
-/// shows.
+/// shows. The notice lies over the waits: they come and go beneath it, and only its own button closes it.
 class LoadingIndicator : public SceneObject, public Singleton<LoadingIndicator> {
     Q_OBJECT
     QML_ELEMENT
@@ -13,6 +13,9 @@ class LoadingIndicator : public SceneObject, public Singleton<LoadingIndicator> 
     Q_PROPERTY(Button* cancelButton MEMBER cancelButton REQUIRED)
     Q_PROPERTY(Button* cancelButtonWhenDescription MEMBER cancelButtonWhenDescription REQUIRED)
     Q_PROPERTY(Label* description MEMBER description REQUIRED)
+    Q_PROPERTY(SceneObject* notice MEMBER notice REQUIRED)
+    Q_PROPERTY(Label* noticeText MEMBER noticeText REQUIRED)
+    Q_PROPERTY(Button* noticeButton MEMBER noticeButton REQUIRED)
 
 public:
     /// With `seconds` other than -1, the overlay hides itself after that long.
@@ -20,21 +23,29 @@ public:
     void ShowCancellable(const QString& message, const QString& desc, Action onCancelled,
                          const QString& cancelname);
     void Hide() { loadingIndicator->SetActive(false); }
+    /// A notice that stays until the player closes it, whatever the app shows or waits for meanwhile.
+    void ShowNotice(const QString& message, const QString& desc, const QString& buttonName);
 
-    bool IsShown() const { return loadingIndicator->IsActive(); }
-    bool IsShowing(const QString& desc) const { return IsShown() && description->Text() == desc; }
-    /// Whether the overlay is a notice or a wait that the player can close.
+    bool IsShown() const { return IsWaiting() || notice->IsActive(); }
+    bool IsShowing(const QString& desc) const {
+        return (IsWaiting() && description->Text() == desc) || (notice->IsActive() && noticeText->Text() == desc);
+    }
+    /// Whether the player is the one to close what covers the screen: a wait that they can cancel, or the
+    /// notice with nothing loading beneath it.
     bool IsCancellable() const {
-        return IsShown() && (cancelButton->IsActive() || cancelButtonWhenDescription->IsActive());
+        if (!IsWaiting()) return notice->IsActive();
+        return cancelButton->IsActive() || cancelButtonWhenDescription->IsActive();
     }
 
 protected:
-    void Awake() override { Register(); }
+    void Awake() override;
 
 private:
-    SceneObject* loadingIndicator = nullptr;
-    Button *cancelButton = nullptr, *cancelButtonWhenDescription = nullptr;
-    Label* description = nullptr;
+    bool IsWaiting() const { return loadingIndicator->IsActive(); }
+
+    SceneObject *loadingIndicator = nullptr, *notice = nullptr;
+    Button *cancelButton = nullptr, *cancelButtonWhenDescription = nullptr, *noticeButton = nullptr;
+    Label *description = nullptr, *noticeText = nullptr;
 };
 
 inline LoadingIndicator& Busy() {
