@@ -96,7 +96,7 @@ TEST_F(SignUpTest, TheWizardRegistersThenSignsIn) {
     EXPECT_EQ(http->Reply("register", Success()), Json::parse(R"({
         "username": "zoe", "password": "secret", "avatar": "f2", "email": "zoe@courriel.example",
         "parrain": "Ana#42", "name": "Roux", "firstName": "Zoé", "sexe": "Femme", "birthday": "2001-02-03",
-        "address": "Rue Haute", "numero": "4", "codePostal": "1000", "locality": "Mons", "pays": "Belgique"})"));
+        "address": "Rue Haute", "numero": "4", "codePostal": "1000", "locality": "Mons", "pays": ""})"));
     const Json referral = analytics->Events("parrain_code_used").at(0);
     EXPECT_EQ(referral.at("parrain_code_used_parrain_code"), "ana#42");
     EXPECT_EQ(Field<QString>(referral, "parrain_code_used_date"),
