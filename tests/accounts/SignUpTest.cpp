@@ -108,6 +108,29 @@ TEST_F(SignUpTest, TheWizardRegistersThenSignsIn) {
     EXPECT_FALSE(IsVisible("InscriptionModal"));
 }
 
+TEST_F(SignUpTest, TheStepButtonsKeepTheirPlaceFromStepToStep) {
+    OpenWizard();
+    FillWizard();
+    while (Text("pageText") != "Étape 2/5") Tap("PagePrevious");
+    const QQuickItem* back = Find("InscriptionModal/Retour");
+    WaitFor(
+        [back] {
+            for (const QQuickItem* item = back; item; item = item->parentItem())
+                if (item->scale() != 1) return false;
+            return true;
+        },
+        "the dialog's entrance");
+    QSet<double> heights;
+    while (true) {
+        Draw();
+        heights << back->mapToScene(back->boundingRect().center()).y();
+        if (IsVisible("CGU")) break;
+        Tap("PageNext");
+    }
+    EXPECT_EQ(Text("pageText"), "Étape 5/5");
+    EXPECT_EQ(heights.size(), 1) << heights.size() << " different heights over the steps";
+}
+
 TEST_F(SignUpTest, ARefusedSignInLeavesTheWizardOpenAndReopeningEmptiesIt) {
     OpenWizard();
     FillWizard();
