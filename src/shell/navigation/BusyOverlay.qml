@@ -23,6 +23,7 @@ LoadingIndicator {
         tappable: true
 
         Rectangle { anchors.fill: parent; color: Theme.scrim }
+        WheelHandler {}
         Card {
             id: card
             anchors.centerIn: parent
