@@ -59,9 +59,9 @@ TEST_F(LootboxTest, ADragTurnsTheCarouselAndOnlyATapOpensTheContest) {
     const QQuickItem* card = Find("productContainer/ContestCarouselTile");
     const QPoint centre = card->mapToScene(card->boundingRect().center()).toPoint();
     const QPoint sideways(static_cast<int>(card->width() / 3), 0);
-    for (const auto& [from, to, shown] :
-         {std::tuple(centre + sideways, centre - sideways, "B"), {centre + sideways, centre - sideways, "C"},
-          {centre - sideways, centre + sideways, "B"}}) {
+    for (const auto& [from, to, shown] : {std::tuple(centre + sideways, centre - sideways, "B"),
+                                          {centre + sideways, centre - sideways, "C"},
+                                          {centre - sideways, centre + sideways, "B"}}) {
         Swipe(from, to);
         EXPECT_EQ(Text("productname"), shown);
         EXPECT_FALSE(IsVisible("PartnerContestModal"));

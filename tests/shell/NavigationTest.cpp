@@ -127,7 +127,8 @@ TEST_F(NavigationTest, TheOpenSideMenuKeepsWheelsAndDragsFromTheScreenUnderIt) {
     QTest::qWait(slideMs);
     const auto listIn = [this](const QString& path) {
         const QList<QQuickItem*> items = Find(path)->findChildren<QQuickItem*>();
-        return *std::ranges::find_if(items, [](const QQuickItem* item) { return item->inherits("QQuickFlickable"); });
+        return *std::ranges::find_if(
+            items, [](const QQuickItem* item) { return item->inherits("QQuickFlickable"); });
     };
     const QQuickItem* hub = listIn("HomePartnerPanel");
     ASSERT_GT(hub->property("contentHeight").toDouble(), hub->height());
@@ -137,7 +138,7 @@ TEST_F(NavigationTest, TheOpenSideMenuKeepsWheelsAndDragsFromTheScreenUnderIt) {
         return item->mapToScene(item->boundingRect().center()).toPoint();
     };
     const QPoint outside(5, 400), header = centre("GlobalDTRightMenuST/pseudo"),
-                 entries = centre("GlobalDTRightMenuST/Mon profil");
+                                  entries = centre("GlobalDTRightMenuST/Mon profil");
     for (const QPoint at : {outside, header, entries}) {
         for (const int delta : {-360, -360, -360, 360}) {
             QWheelEvent wheel(at, at, {}, {0, delta}, {}, {}, Qt::NoScrollPhase, false);
@@ -147,7 +148,8 @@ TEST_F(NavigationTest, TheOpenSideMenuKeepsWheelsAndDragsFromTheScreenUnderIt) {
     Swipe(header, header - QPoint(0, 200));
     QTest::qWait(slideMs);
     EXPECT_EQ(hub->property("contentY").toDouble(), 0);
-    EXPECT_GT(listIn("GlobalDTRightMenuST")->property("contentY").toDouble(), 0) << "the menu's own list scrolls";
+    EXPECT_GT(listIn("GlobalDTRightMenuST")->property("contentY").toDouble(), 0)
+        << "the menu's own list scrolls";
     EXPECT_TRUE(IsVisible("GlobalDTRightMenuST"));
 }
 

@@ -28,7 +28,8 @@ public:
 
     bool IsShown() const { return IsWaiting() || notice->IsActive(); }
     bool IsShowing(const QString& desc) const {
-        return (IsWaiting() && description->Text() == desc) || (notice->IsActive() && noticeText->Text() == desc);
+        return (IsWaiting() && description->Text() == desc) ||
+               (notice->IsActive() && noticeText->Text() == desc);
     }
     /// Whether the player is the one to close what covers the screen: a wait that they can cancel, or the
     /// notice with nothing loading beneath it.
