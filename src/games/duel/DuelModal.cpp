@@ -32,7 +32,7 @@ void DuelModal::OnDuelRandom() {
     const auto& space = Config().currentNamespace;
     const Json body{{"mise", currentMise}, {"namespace", space ? space->id : "none"}};
     seeking = true;
-    Socket().Emit("api:duel-joinqueue", body, this, [this](const Json& reply) {
+    Socket().Emit("api:duel-joinqueue", body, &search, [this](const Json& reply) {
         if (!seeking) return;  // The duel came before the reply.
         const auto result = RequestResult<None>::From(reply);
         if (!result.success) return Toast::Show(result.message);
@@ -60,6 +60,6 @@ void DuelModal::StopSeeking() {
 void DuelModal::LeaveQueue() {
     StopSeeking();
     Analytics::LogEvent("recherche_duel");
-    Socket().Emit("api:duel-leavequeue", this,
+    Socket().Emit("api:duel-leavequeue", &search,
                   [](const Json& reply) { Toast::Show(OptionalField<QString>(reply, "message")); });
 }

@@ -35,4 +35,6 @@ private:
     int currentMise = maxMise;
     /// From the request to join the queue until a duel is found or the search is cancelled.
     bool seeking = false;
+    /// Asks the queue: a search goes on when the lobby is closed, so its replies outlive the lobby's showing.
+    QObject search;
 };

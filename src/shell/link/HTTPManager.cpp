@@ -11,7 +11,7 @@ constexpr Seconds FirstResendDelay = 250ms, LongestResendDelay = 5s;
 struct HTTPManager::Request {
     QString name;
     QByteArray contentType, body;
-    QPointer<QObject> owner;
+    Asker asker;
     Callback callback;
 };
 
@@ -21,17 +21,17 @@ std::vector<HTTPData> HTTPData::AsArray(const QStringList& keyvalues) {
     return pairs;
 }
 
-void HTTPManager::SendHTTPRequest(const QString& name, const std::vector<HTTPData>& datas, QObject* owner,
+void HTTPManager::SendHTTPRequest(const QString& name, const std::vector<HTTPData>& datas, Asker asker,
                                   Callback callback) {
     QByteArrayList fields;
     for (const auto& [key, value] : datas)
         fields << QUrl::toPercentEncoding(key) + '=' + QUrl::toPercentEncoding(value);
-    Send(std::make_shared<Request>(Request{name, "application/x-www-form-urlencoded", fields.join('&'), owner,
+    Send(std::make_shared<Request>(Request{name, "application/x-www-form-urlencoded", fields.join('&'), asker,
                                            std::move(callback)}),
          FirstResendDelay);
 }
 
-void HTTPManager::SendHTTPRequestAsJSON(const QString& name, const Json& data, QObject* owner,
+void HTTPManager::SendHTTPRequestAsJSON(const QString& name, const Json& data, Asker asker,
                                         Callback callback) {
     auto guarded = [callback = std::move(callback)](const HTTPResponse& response) {
         try {
@@ -44,7 +44,7 @@ void HTTPManager::SendHTTPRequestAsJSON(const QString& name, const Json& data, Q
         }
     };
     Send(std::make_shared<Request>(
-             Request{name, "application/json", PrintJson(data).toUtf8(), owner, std::move(guarded)}),
+             Request{name, "application/json", PrintJson(data).toUtf8(), asker, std::move(guarded)}),
          FirstResendDelay);
 }
 
@@ -60,7 +60,7 @@ void HTTPManager::Send(std::shared_ptr<Request> request, Seconds resendDelay) {
                 Send(request, std::min(resendDelay * 2, LongestResendDelay));
             });
         } else if (const Callback callback = std::exchange(request->callback, {});
-                   callback && request->owner) {
+                   callback && request->asker.IsListening()) {
             Guard([&] { callback(*response); });
         }
     };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/net/HttpTransport.h"
+#include "shell/link/Asker.h"
 #include "shell/link/RequestResult.h"
 #include "shell/util/Singleton.h"
 
@@ -13,7 +14,7 @@ struct HTTPData {
 };
 
 /// Posts the app's requests. One that gets no response at all is sent again, less and less often.
-/// A callback falls silent when its owner is destroyed; without one the reply is ignored.
+/// A callback falls silent when its asker no longer listens; without one the reply is ignored.
 class HTTPManager : public SceneObject, public Singleton<HTTPManager> {
     Q_OBJECT
     QML_ELEMENT
@@ -21,10 +22,10 @@ class HTTPManager : public SceneObject, public Singleton<HTTPManager> {
 public:
     using Callback = std::function<void(const HTTPResponse&)>;
 
-    void SendHTTPRequest(const QString& name, const std::vector<HTTPData>& datas, QObject* owner = nullptr,
+    void SendHTTPRequest(const QString& name, const std::vector<HTTPData>& datas, Asker asker = {},
                          Callback callback = {});
     /// What the callback throws is shown as a toast.
-    void SendHTTPRequestAsJSON(const QString& name, const Json& data, QObject* owner = nullptr,
+    void SendHTTPRequestAsJSON(const QString& name, const Json& data, Asker asker = {},
                                Callback callback = {});
 
 protected:
