@@ -101,4 +101,26 @@ TEST_F(LostServer, APurchaseIsNotSentAgainUntilThePlayerAsks) {
     EXPECT_EQ(server.Requests("api:buypartnerproduct").size(), 1);
 }
 
+TEST_F(LostServer, AReplyThatComesLateActsOnItsOwnPurchaseOnly) {
+    Launch();
+    SignIn();
+    EnterSpace("aubelac");
+    Tap("aubelac-maillot");
+    server.Freeze();
+    Tap("Acheter");
+    Tap("J'hésite encore");
+    Tap("aubelac-echarpe");
+    EXPECT_FALSE(Find<Button>("ProductModal/Acheter")->IsInteractable()) << "a purchase is still on its way";
+
+    server.Thaw();
+    WaitFor([this] { return Find<Button>("ProductModal/Acheter")->IsInteractable(); }, "the first reply");
+    EXPECT_TRUE(IsVisible("ProductModal/aubelac-echarpe"));
+    EXPECT_FALSE(toasts.join('|').contains("bananes")) << "the maillot's refusal was shown over the scarf";
+    Tap("Acheter");
+    WaitFor([this] { return !IsVisible("ProductModal"); }, "the purchase");
+    EXPECT_EQ(Text("bananas"), "210");
+    EXPECT_EQ(server.Requests("api:buypartnerproduct").size(), 2);
+    EXPECT_EQ(server.Get("user/jubo").at("purchases").size(), 3);
+}
+
 }  // namespace
