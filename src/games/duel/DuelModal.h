@@ -14,6 +14,7 @@ class DuelModal : public Modal {
 public:
     void OnShow(const Datas& datas, Callback callback) override;
     void OnShown(const Datas&) override { AwaitDuel(); }
+    void OnHide() override;
     QString GetName() const override { return "DuelModal"; }
 
     Q_INVOKABLE void OnMiseUp();
@@ -33,6 +34,6 @@ private:
     PlayerSummary* card = nullptr;
     Label* banana = nullptr;
     int currentMise = maxMise;
-    /// From the request to join the queue until a duel is found or the search is cancelled.
+    /// From the request to join the queue until it is refused, a duel is found or the search is cancelled.
     bool seeking = false;
 };
