@@ -190,19 +190,34 @@ TEST_F(DuelTest, ADuelThatCannotBeShownIsLetGoAndTheNextOneIsPlayed) {
     Advance();
     EXPECT_EQ(Screen(), "TriviaPanel");
 
-    Start("h3");
+    // A contest question under way is not asked to be given up.
+    Gui().ShowPanel<DuelQuestionPanel>(DuelQuestion{"q", 1, "Combien ?", {"Un", "Deux"}, ""});
+    socket->Push("api:duel-question-start-q");
+    Search();
+    socket->Push("api:duel-found", Found("h3"));
+    EXPECT_EQ(Screen(), "DuelQuestionPanel");
+    EXPECT_FALSE(IsVisible("DuelQuestionQuitModal"));
+    expectLetGo("h3");
+    socket->Push("api:duel-question-end-q", {{"success", true}, {"newTickets", 1}, {"newPercent", 0.5}});
+
+    Start("h4");
     EXPECT_EQ(Screen(), "DuelPanel");
     EXPECT_TRUE(IsVisible("question"));
 }
 
 TEST_F(DuelTest, TheLobbyStopsWaitingOnceClosedWithoutASearch) {
-    for (const QString hash : {"closed", "refused"}) {
+    for (const QString hash : {"closed", "refused", "hidden"}) {
         Gui().ShowDuelModal();
         if (hash == "refused") {
             Tap("OnDuelRandom");
             socket->Reply("api:duel-joinqueue", {{"success", false}, {"message", "Pas assez"}});
         }
-        Tap("DuelModal/OnBack");
+        if (hash == "hidden") {
+            Tap("OnDuelFriend");  // The next screen covers the lobby without closing it.
+            Gui().ShowHomePartner();
+        } else {
+            Tap("DuelModal/OnBack");
+        }
         socket->Push("api:duel-found", Found(hash));
         EXPECT_EQ(Screen(), "HomePartnerPanel") << qPrintable(hash);
         EXPECT_EQ(socket->Count("api:duel-ready-" + hash), 0);

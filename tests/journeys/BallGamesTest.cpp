@@ -94,6 +94,7 @@ TEST_F(BallGames, ADuelFoundDuringAnotherGameIsLetGo) {
     Draw();
     EXPECT_FALSE(Busy().IsShown());
     EXPECT_FALSE(Gui().IsActive());
+    EXPECT_EQ(toasts.filter("Le duel").size(), 1) << "a duel that nobody waits for says nothing";
     Tap("Quitter");
     WaitFor([] { return Gui().IsActive(); }, "the interface");
     WaitForScreen("PartnerHomePanel");
