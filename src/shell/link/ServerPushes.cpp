@@ -59,8 +59,9 @@ void OnUser(User pushed) {
 
 void OnDuel(const Duel& duel) {
     if (Socket().duelLock) return;
-    Socket().OnDuelFound.Raise(duel);
+    // Set first, so that a subscriber who cannot play the duel can let it go.
     Socket().duelLock = true;
+    Socket().OnDuelFound.Raise(duel);
 }
 
 void OnNotification(const Json& push) {
