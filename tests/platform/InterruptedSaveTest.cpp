@@ -52,6 +52,10 @@ TEST_F(InterruptedSave, AKillAtAnyMomentLeavesTheOldRecordOrTheNew) {
         const QString stored = Stored();
         ASSERT_TRUE(stored == older || stored == newer)
             << "kill " << kills << " left " << stored.size() << " characters";
+        // Reading it back is what the next start does; no half-made copy of the record outlives that.
+        ASSERT_THAT(QDir(PersistentDataPath()).entryList(QDir::Files | QDir::Hidden),
+                    testing::ElementsAre("preferences.json"))
+            << "kill " << kills;
     }
 }
 

@@ -30,6 +30,25 @@ TEST(Preferences, AnUnreadableFileIsSetAside) {
     EXPECT_EQ(QFileInfo(file.fileName() + ".unreadable").size(), 15);
 }
 
+TEST(Preferences, LeaveNoCopyBehindThemAtTheNextOpeningNorAnyAfterDeleteAll) {
+    const QDir folder(PersistentDataPath());
+    const auto plant = [&](const QString& name) {
+        QFile copy(folder.filePath(name));
+        copy.open(QIODevice::WriteOnly);
+        copy.write(R"({"configuration": "{\"appToken\": \"jeton\"}"})");
+    };
+    plant("store.k3Xq9Z");  // As a save cut short leaves it.
+    plant("store.unreadable");
+    plant("store.old");
+    Preferences store(folder.filePath("store"));
+    EXPECT_THAT(folder.entryList(QDir::Files),
+                testing::UnorderedElementsAre("store.old", "store.unreadable"));
+
+    plant("store.Ab12Cd");
+    store.DeleteAll();
+    EXPECT_THAT(folder.entryList(QDir::Files), testing::UnorderedElementsAre("store", "store.old"));
+}
+
 TEST(FileAnalytics, StaysWithinItsSize) {
     const QString path = PersistentDataPath() + "/events";
     Services::Provide<Analytics>(std::make_shared<FileAnalytics>(path, 1000));
