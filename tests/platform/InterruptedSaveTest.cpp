@@ -59,20 +59,31 @@ TEST_F(InterruptedSave, AKillAtAnyMomentLeavesTheOldRecordOrTheNew) {
     }
 }
 
-TEST_F(InterruptedSave, AFullDiskLeavesTheOldRecord) {
-    // A limit on the size of files makes writing fail half-way, as a full disk does.
+/// A limit on the size of files makes writing fail half-way, as a full disk does.
+void OnAFullDisk(rlim_t bytes, const std::function<void()>& action) {
     rlimit usual{};
     getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit tight{25'000, usual.rlim_max};
+    const rlimit tight{bytes, usual.rlim_max};
     const auto handler = std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &tight);
-    const bool saved = Save(newer);
+    action();
     setrlimit(RLIMIT_FSIZE, &usual);
     std::signal(SIGXFSZ, handler);
+}
 
+TEST_F(InterruptedSave, AFullDiskLeavesTheOldRecord) {
+    bool saved = true;
+    OnAFullDisk(25'000, [&] { saved = Save(newer); });
     EXPECT_FALSE(saved);
     EXPECT_TRUE(Stored() == older);
     EXPECT_THAT(QDir(PersistentDataPath()).entryList(QDir::Files), testing::ElementsAre("preferences.json"));
+}
+
+TEST_F(InterruptedSave, DeletingAllOnAFullDiskStillLeavesNothing) {
+    Preferences store(path);
+    OnAFullDisk(0, [&] { store.DeleteAll(); });
+    EXPECT_FALSE(Preferences(path).HasKey("configuration"));
+    EXPECT_THAT(QDir(PersistentDataPath()).entryList(QDir::Files), testing::IsEmpty());
 }
 
 }  // namespace

@@ -44,9 +44,10 @@ Preferences& Preferences::Get() {
 
 void Preferences::DeleteAll() {
     values.clear();
-    Save();
-    // Nothing of what the store held may stay behind, credentials least of all.
-    Remove(HalfMadeCopies(path) << QFileInfo(AsidePath()));
+    // Nothing of what the store held may stay behind, credentials least of all: no file is an empty store.
+    QFileInfoList left = HalfMadeCopies(path) << QFileInfo(AsidePath());
+    if (!Save()) left << QFileInfo(path);
+    Remove(left);
 }
 
 bool Preferences::Save() const {
