@@ -1,4 +1,3 @@
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,6 +7,7 @@
 
 #include "platform/storage/Folders.h"
 #include "platform/storage/Preferences.h"
+#include "support/FullDisk.h"
 #include "support/Printers.h"
 
 namespace {
@@ -57,18 +57,6 @@ TEST_F(InterruptedSave, AKillAtAnyMomentLeavesTheOldRecordOrTheNew) {
                     testing::ElementsAre("preferences.json"))
             << "kill " << kills;
     }
-}
-
-/// A limit on the size of files makes writing fail half-way, as a full disk does.
-void OnAFullDisk(rlim_t bytes, const std::function<void()>& action) {
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit tight{bytes, usual.rlim_max};
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tight);
-    action();
-    setrlimit(RLIMIT_FSIZE, &usual);
-    std::signal(SIGXFSZ, handler);
 }
 
 TEST_F(InterruptedSave, AFullDiskLeavesTheOldRecord) {

@@ -4,6 +4,7 @@
 #include "platform/services/Services.h"
 #include "platform/storage/Folders.h"
 #include "platform/storage/Preferences.h"
+#include "support/FullDisk.h"
 #include "support/ScreenTest.h"
 
 namespace {
@@ -59,6 +60,23 @@ TEST(FileAnalytics, StaysWithinItsSize) {
     EXPECT_LE(file.size() + QFileInfo(path + ".1").size(), 2000);
     EXPECT_EQ(ParseJson(file.readAll().trimmed().split('\n').last()).at("parameters"),
               Json({{"niveau", 99}}));
+}
+
+TEST(FileAnalytics, TellTheLogOnceOfWritesThatFail) {
+    const QString path = PersistentDataPath() + "/events";
+    Services::Provide<Analytics>(std::make_shared<FileAnalytics>(path));
+    const auto failures = [] { return LoggedLines().filter("Couldn't write analytics").size(); };
+    Analytics::LogEvent("first");
+    for (int run = 1; run <= 2; ++run) {
+        OnAFullDisk(QFileInfo(path).size(), [] {
+            for (int event = 0; event < 3; ++event) Analytics::LogEvent("lost");
+        });
+        EXPECT_EQ(failures(), run);
+        Analytics::LogEvent("kept");
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().count("\"event\""), 3);
 }
 
 TEST(Sprite, DecodesOnlyPicturesOfASaneSize) {
