@@ -8,7 +8,7 @@
 namespace {
 
 /// Less than a clock tick: what is due that soon is due now.
-constexpr Seconds Now = 1ms;
+constexpr Seconds Soon = 1ms;
 
 std::optional<Seconds> Earliest(std::optional<Seconds> one, std::optional<Seconds> other) {
     if (!one || !other) return one ? one : other;
@@ -33,7 +33,7 @@ void ConnectionNotice::OnWaitChanged(bool waiting) {
         return Update();
     }
     waitingSince.reset();
-    offline = false;
+    offline = shown = false;
     overlay.SetConnectionNotice(false);
     // Whatever ended the wait, such as a modal opening, is on view only once this call has returned.
     nextLook.Cancel();
@@ -62,12 +62,13 @@ void ConnectionNotice::OnSocketEvent(const SocketEvent& event) {
     const Seconds now = Loop::Get().RealTime();
     if (event.name == "disconnect") {
         if (!socketDownSince) socketDownSince = now;
+    } else if (event.name == "connect") {
+        lastHeard = now;
+        socketDownSince.reset();
+        offline = false;
     } else {
         lastHeard = now;
-        if (event.name == "connect") {
-            socketDownSince.reset();
-            offline = false;
-        }
+        if (expectations.empty() && !shown) return;  // Changes nothing, and a stream brings many.
     }
     Update();
 }
@@ -91,10 +92,10 @@ void ConnectionNotice::Update() {
     std::erase_if(expectations, [](const Expectation& expectation) { return !expectation.owner; });
     const auto waiting = WaitingSince();
     const auto silent = SilentSince();
-    bool shown = offline;
+    shown = offline;
     if (waiting && silent) {
         const Seconds wait = std::max(*waiting, *silent) + Patience - Loop::Get().RealTime();
-        if (wait >= Now)
+        if (wait >= Soon)
             nextLook = Loop::Get().AfterRealTime(this, wait, [this] { Update(); });
         else if (!waitingSince && IsUnderModal())
             nextLook = Loop::Get().AfterRealTime(this, Recheck, [this] { Update(); });

@@ -47,6 +47,6 @@ private:
     std::optional<Seconds> waitingSince, socketDownSince;
     Seconds lastHeard{};
     std::vector<Expectation> expectations;
-    bool offline = false;
+    bool offline = false, shown = false;
     Timer nextLook;
 };
