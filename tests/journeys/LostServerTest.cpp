@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QElapsedTimer>
 
 #include "platform/net/HttpClient.h"
 #include "platform/services/Services.h"
@@ -23,6 +24,10 @@ public:
 
 class LostServer : public Journey {
 protected:
+    static constexpr auto Notice = "Vérifier votre connexion internet";
+
+    using Journey::Journey;
+
     void WaitForSilence() {
         WaitFor([this] { return !server.IsRunning() && !Socket().Link().IsConnected(); }, "the server's end");
     }
@@ -81,6 +86,50 @@ TEST_F(LostServer, AStreamStartsOverAndOnlyTheWholeFileIsCached) {
     ASSERT_TRUE(*fetched);
     EXPECT_EQ((*fetched)->GetAsByteArray().size(), size);
     EXPECT_EQ(QFileInfo(Utilities::ConstructPath(Utilities::GetCachePath(), name)).size(), size);
+}
+
+TEST_F(LostServer, AStartWithoutTheServerSaysSoUntilItIsBack) {
+    Launch();
+    SignIn();
+    QuitApp();
+    server.Kill();
+    QElapsedTimer waited;
+    waited.start();
+    StartApp();
+    WaitFor([this] { return Shows(Notice); }, "the connection notice");
+    EXPECT_GE(waited.elapsed(), 9'500);
+    EXPECT_EQ(Screen(), "MenuPanel");
+
+    server.Start();
+    WaitForScreen("HomePartnerPanel");
+    EXPECT_FALSE(Shows(Notice));
+    EXPECT_TRUE(Config().SignedInUser());
+}
+
+/// The computer never answers, so the duel lasts its whole question.
+class LostServerInDuel : public LostServer {
+protected:
+    LostServerInDuel()
+        : LostServer({"JUBOLARK_COMPUTER_WAIT_MS=100", "JUBOLARK_COMPUTER_ANSWER_MS=600000"}) {}
+};
+
+TEST_F(LostServerInDuel, ALiveDuelOnAFrozenServerSaysSoUntilItSpeaksAgain) {
+    Launch();
+    SignIn();
+    ChooseInMenu("Duel");
+    Tap("OnDuelRandom");
+    WaitForVisible("question");
+    server.Freeze();
+    QElapsedTimer waited;
+    waited.start();
+    WaitFor([this] { return Shows(Notice); }, "the connection notice");
+    EXPECT_GE(waited.elapsed(), 9'000);
+
+    server.Thaw();
+    WaitFor([] { return !Busy().IsShown(); }, "the notice to go");
+    Tap(server.RightAnswerTo(Text("question")));
+    WaitForVisible("infoText");
+    EXPECT_EQ(Text("infoText"), "Félicitations");
 }
 
 TEST_F(LostServer, APurchaseIsNotSentAgainUntilThePlayerAsks) {

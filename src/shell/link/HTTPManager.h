@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "platform/net/HttpTransport.h"
 #include "shell/link/Asker.h"
 #include "shell/link/RequestResult.h"
@@ -28,12 +30,24 @@ public:
     void SendHTTPRequestAsJSON(const QString& name, const Json& data, Asker asker = {},
                                Callback callback = {});
 
+    /// In real time, since when the server has left the posts without a response: the first sending of
+    /// the oldest one still waiting, or the last response if that came later. None while none waits.
+    std::optional<Seconds> SilentSince() const;
+    /// Raised when a post starts waiting, and when one gets its response.
+    Event<> OnWaitingChanged;
+
 protected:
     void Awake() override { Register(); }
 
 private:
     struct Request;
+    void Begin(std::shared_ptr<Request> request);
     void Send(std::shared_ptr<Request> request, Seconds resendDelay);
+    void OnResponse(const Request& request);
+
+    /// When each post that waits was first sent.
+    std::multiset<Seconds> waiting;
+    Seconds lastResponse{};
 };
 
 inline HTTPManager& Http() {

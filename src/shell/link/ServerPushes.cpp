@@ -11,14 +11,12 @@
 
 namespace {
 
-const QString ConnectionNotice = QStringLiteral("Vérifier votre connexion internet");
-
 void OnConnect(const Json&) {
-    if (Busy().IsShowing(ConnectionNotice)) Busy().Hide();
+    // The connection notice goes by itself.
 }
 
 void OnDisconnect(const Json&) {
-    if (!Application::Get().HasNetwork()) Busy().Show("Problème de connexion", ConnectionNotice);
+    if (!Application::Get().HasNetwork()) Busy().ShowConnectionNotice();
 }
 
 void OnWrongToken(const Json&) {

@@ -7,6 +7,7 @@ LoadingIndicator {
     cancelButton: plainCancel
     cancelButtonWhenDescription: noticeCancel
     description: notice
+    connectionNotice: connection
 
     Graphic {
         id: overlay
@@ -28,13 +29,14 @@ LoadingIndicator {
         Rectangle { anchors.fill: parent; color: Theme.scrim }
         Card {
             anchors.centerIn: parent
-            width: notice.active || plainCancel.active ? Math.min(parent.width - 2 * Theme.gapLarge, Theme.dialogWidth)
+            width: notice.active || connection.active || plainCancel.active ? Math.min(parent.width - 2 * Theme.gapLarge, Theme.dialogWidth)
                                                        : Theme.illustration
             padding: Theme.gapMedium
 
             Art { art: "jubo-head"; size: Theme.thumbnail; Layout.alignment: Qt.AlignHCenter }
             LoadingDots { active: !notice.active; implicitHeight: Theme.gapMedium }
             TextLabel { id: notice; objectName: "description"; active: false; centered: true }
+            TextLabel { id: connection; objectName: "connectionNotice"; active: false; centered: true }
             PlainButton { id: plainCancel; objectName: "cancelButton"; active: false }
             JuboButton { id: noticeCancel; objectName: "cancelButtonWhenDescription"; active: false }
         }

@@ -1,7 +1,12 @@
 #include "shell/navigation/LoadingIndicator.h"
 
+namespace {
+const QString ConnectionNoticeText = QStringLiteral("Vérifier votre connexion internet");
+}
+
 void LoadingIndicator::Show(const QString&, const QString& desc, double seconds) {
     loadingIndicator->SetActive(true);
+    if (!std::exchange(waiting, true)) notice.OnWaitChanged(true);
     cancelButton->SetActive(false);
     cancelButtonWhenDescription->SetActive(false);
     description->SetActive(!desc.isEmpty());
@@ -19,4 +24,21 @@ void LoadingIndicator::ShowCancellable(const QString& message, const QString& de
         Hide();
         if (onCancelled) onCancelled();
     });
+}
+
+void LoadingIndicator::Hide() {
+    loadingIndicator->SetActive(false);
+    if (std::exchange(waiting, false)) notice.OnWaitChanged(false);
+}
+
+void LoadingIndicator::SetConnectionNotice(bool shown) {
+    connectionNotice->SetText(ConnectionNoticeText);
+    connectionNotice->SetActive(shown);
+    if (waiting) return;
+    loadingIndicator->SetActive(shown);
+    if (!shown) return;
+    // Alone, without what the last wait said or offered.
+    description->SetActive(false);
+    cancelButton->SetActive(false);
+    cancelButtonWhenDescription->SetActive(false);
 }
