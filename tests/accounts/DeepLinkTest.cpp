@@ -57,6 +57,50 @@ TEST_F(DeepLinkTest, SignsInWithTheFirstPairThenOpensThePage) {
     EXPECT_TRUE(Busy().IsShowing("Vous avez été banni pour la raison suivante: triche"));
 }
 
+TEST_F(DeepLinkTest, TheLinksSpaceLastsOnlyForItsSignIn) {
+    AllowExceptions();
+    const auto space = [] {
+        const auto& current = Config().currentNamespace;
+        return current ? current->id : QString("none");
+    };
+    Receive("PartnerHomePanel/foot");
+    EXPECT_EQ(space(), "none") << "a guest sends no sign-in";
+    SetSpace("basket");
+    Receive("PartnerHomePanel/foot");
+    EXPECT_EQ(space(), "basket");
+    EXPECT_EQ(http->Count("logintoken"), 0);
+
+    // Each way a sign-in can fail gives back the space of before.
+    const std::function<void()> failures[] = {
+        [&] {
+            http->Reply("logintoken", {{"success", false}, {"message", "Session expirée"}});
+        },
+        [&] { http->Take("logintoken").ReplyRaw("<html>"); },
+    };
+    for (const auto& fail : failures) {
+        SignIn();
+        Receive("PartnerHomePanel/foot");
+        EXPECT_EQ(space(), "foot");
+        fail();
+        EXPECT_EQ(space(), "basket");
+    }
+
+    // Two links on their way: the second's refusal leads back past the first, and a space chosen since stays.
+    SignIn();
+    Receive("PartnerHomePanel/foot");
+    Receive("PartnerHomePanel/other");
+    http->Reply("logintoken", {{"success", false}, {"message", "Session expirée"}});
+    EXPECT_EQ(space(), "other");
+    http->Reply("logintoken", {{"success", false}, {"message", "Session expirée"}});
+    EXPECT_EQ(space(), "basket");
+
+    SignIn();
+    Receive("PartnerHomePanel/foot");
+    SetSpace("other");
+    http->Reply("logintoken", {{"success", false}, {"message", "Session expirée"}});
+    EXPECT_EQ(space(), "other");
+}
+
 TEST_F(DeepLinkTest, ALinkThatWaitedForTheLoadingIsFollowedOnce) {
     SignIn();
     LoadWith("FeedbackPanel/basket");

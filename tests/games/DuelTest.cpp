@@ -1,7 +1,10 @@
+#include "games/chooser/GameScene.h"
 #include "games/duel/DuelQuestionPanel.h"
 #include "support/ScreenTest.h"
 
 namespace {
+
+const QString CouldNotStart = "Le duel n'a pas pu commencer : terminez d'abord votre partie en cours.";
 
 Json Found(const QString& hash = "h1", const Json& answers = {"Un", "Deux", "Trois", "Quatre"}) {
     return {{"hash", hash},
@@ -153,6 +156,74 @@ TEST_F(DuelTest, EveryDuelAsksBeforeItIsLeftAndAnotherCanFollow) {
     Tap("OnDuelQuit");
     socket->Push("api:duel-end-h3", {{"state", 3}});
     EXPECT_EQ(Text("infoText"), "C'est raté");
+}
+
+TEST_F(DuelTest, ADuelThatCannotBeShownIsLetGoAndTheNextOneIsPlayed) {
+    const auto expectLetGo = [this](const QString& hash) {
+        EXPECT_FALSE(Busy().IsShown()) << qPrintable(hash);
+        EXPECT_EQ(LastToast(), CouldNotStart);
+        EXPECT_FALSE(Socket().duelLock);
+        EXPECT_EQ(socket->Count("api:duel-ready-" + hash), 0);
+        EXPECT_EQ(socket->Count("api:duel-leave-" + hash), 1) << "the opponent is not kept waiting";
+    };
+    SetSpace("foot");
+    Gui().ShowHome();
+    Tap("Jouer");
+    Tap("Quiz");
+    http->Reply("trivia-request",
+                {{"success", true},
+                 {"trivia",
+                  {{"question", "Combien ?"}, {"question_correct", 1}, {"answers", {"1", "2", "3", "4"}}}}});
+    Tap("2");
+    Search();  // From the side menu, while the question awaits its verdict.
+    socket->Push("api:duel-found", Found("h1"));
+    EXPECT_EQ(Screen(), "TriviaPanel");
+    expectLetGo("h1");
+
+    http->Reply("trivia-answer", {{"success", true}});
+    Gui().ShowDuelModal();
+    ASSERT_TRUE(GameScene::EnterFromReply({{"success", true}, {"scene", "ar_football"}}));
+    Advance();
+    socket->Push("api:duel-found", Found("h2"));
+    expectLetGo("h2");
+    GameScene::Leave();
+    Advance();
+    EXPECT_EQ(Screen(), "TriviaPanel");
+
+    // A contest question under way is not asked to be given up.
+    Gui().ShowPanel<DuelQuestionPanel>(DuelQuestion{"q", 1, "Combien ?", {"Un", "Deux"}, ""});
+    socket->Push("api:duel-question-start-q");
+    Search();
+    socket->Push("api:duel-found", Found("h3"));
+    EXPECT_EQ(Screen(), "DuelQuestionPanel");
+    EXPECT_FALSE(IsVisible("DuelQuestionQuitModal"));
+    expectLetGo("h3");
+    socket->Push("api:duel-question-end-q", {{"success", true}, {"newTickets", 1}, {"newPercent", 0.5}});
+
+    Start("h4");
+    EXPECT_EQ(Screen(), "DuelPanel");
+    EXPECT_TRUE(IsVisible("question"));
+}
+
+TEST_F(DuelTest, TheLobbyStopsWaitingOnceClosedWithoutASearch) {
+    for (const QString hash : {"closed", "refused", "hidden"}) {
+        Gui().ShowDuelModal();
+        if (hash == "refused") {
+            Tap("OnDuelRandom");
+            socket->Reply("api:duel-joinqueue", {{"success", false}, {"message", "Pas assez"}});
+        }
+        if (hash == "hidden") {
+            Tap("OnDuelFriend");  // The next screen covers the lobby without closing it.
+            Gui().ShowHomePartner();
+        } else {
+            Tap("DuelModal/OnBack");
+        }
+        socket->Push("api:duel-found", Found(hash));
+        EXPECT_EQ(Screen(), "HomePartnerPanel") << qPrintable(hash);
+        EXPECT_EQ(socket->Count("api:duel-ready-" + hash), 0);
+    }
+    Start("h1");
+    EXPECT_EQ(Screen(), "DuelPanel");
 }
 
 TEST_F(DuelTest, APlayerWhoIsSignedOutIsNotHeldInTheDuel) {

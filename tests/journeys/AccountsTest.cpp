@@ -1,6 +1,7 @@
 #include <QFile>
 
 #include "platform/storage/Folders.h"
+#include "shell/MainManager.h"
 #include "support/Journey.h"
 
 class AccountJourney : public Journey {
@@ -100,4 +101,27 @@ TEST_F(AccountJourney, ALinkOpensItsPageAtLaunchAndInTheRunningApp) {
     }
     waitForOpening("EditProfilePanel");
     EXPECT_EQ(server.Requests("logintoken").size(), signIns + 1);
+}
+
+TEST_F(AccountJourney, ALinkWhoseSignInCannotHappenLeavesTheHubAsItWas) {
+    const auto follow = [this] {
+        application->OnDeepLink.Raise("jubolark://callback/oauth/jubolark?PartnerHomePanel/valbrune");
+    };
+    const auto expectGeneralNews = [this] {
+        Tap("Actus");
+        WaitForScreen("HomeActuPanel");
+        EXPECT_FALSE(Config().currentNamespace);
+        EXPECT_EQ(MainManager::Instance()->property("spaceLabel").toString(), "");
+    };
+    Launch();
+    follow();
+    expectGeneralNews();
+    EXPECT_TRUE(server.Requests("logintoken").empty());
+
+    SignIn();
+    server.Post("maintenance", {{"reason", "travaux"}});
+    follow();
+    WaitFor([] { return Busy().IsShowing("L'application est en maintenance: travaux"); }, "the notice");
+    Tap("Retour");
+    expectGeneralNews();
 }

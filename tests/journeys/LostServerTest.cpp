@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QElapsedTimer>
 
 #include "platform/net/HttpClient.h"
 #include "platform/services/Services.h"
@@ -23,6 +24,10 @@ public:
 
 class LostServer : public Journey {
 protected:
+    static constexpr auto Notice = "Vérifier votre connexion internet";
+
+    using Journey::Journey;
+
     void WaitForSilence() {
         WaitFor([this] { return !server.IsRunning() && !Socket().Link().IsConnected(); }, "the server's end");
     }
@@ -83,6 +88,50 @@ TEST_F(LostServer, AStreamStartsOverAndOnlyTheWholeFileIsCached) {
     EXPECT_EQ(QFileInfo(Utilities::ConstructPath(Utilities::GetCachePath(), name)).size(), size);
 }
 
+TEST_F(LostServer, AStartWithoutTheServerSaysSoUntilItIsBack) {
+    Launch();
+    SignIn();
+    QuitApp();
+    server.Kill();
+    QElapsedTimer waited;
+    waited.start();
+    StartApp();
+    WaitFor([this] { return Shows(Notice); }, "the connection notice");
+    EXPECT_GE(waited.elapsed(), 9'500);
+    EXPECT_EQ(Screen(), "MenuPanel");
+
+    server.Start();
+    WaitForScreen("HomePartnerPanel");
+    EXPECT_FALSE(Shows(Notice));
+    EXPECT_TRUE(Config().SignedInUser());
+}
+
+/// The computer never answers, so the duel lasts its whole question.
+class LostServerInDuel : public LostServer {
+protected:
+    LostServerInDuel()
+        : LostServer({"JUBOLARK_COMPUTER_WAIT_MS=100", "JUBOLARK_COMPUTER_ANSWER_MS=600000"}) {}
+};
+
+TEST_F(LostServerInDuel, ALiveDuelOnAFrozenServerSaysSoUntilItSpeaksAgain) {
+    Launch();
+    SignIn();
+    ChooseInMenu("Duel");
+    Tap("OnDuelRandom");
+    WaitForVisible("question");
+    server.Freeze();
+    QElapsedTimer waited;
+    waited.start();
+    WaitFor([this] { return Shows(Notice); }, "the connection notice");
+    EXPECT_GE(waited.elapsed(), 9'000);
+
+    server.Thaw();
+    WaitFor([] { return !Busy().IsShown(); }, "the notice to go");
+    Tap(server.RightAnswerTo(Text("question")));
+    WaitForVisible("infoText");
+    EXPECT_EQ(Text("infoText"), "Félicitations");
+}
+
 TEST_F(LostServer, APurchaseIsNotSentAgainUntilThePlayerAsks) {
     Launch();
     SignIn();
@@ -99,6 +148,28 @@ TEST_F(LostServer, APurchaseIsNotSentAgainUntilThePlayerAsks) {
     WaitFor([this] { return !IsVisible("ProductModal"); }, "the purchase");
     EXPECT_EQ(Text("bananas"), "210");
     EXPECT_EQ(server.Requests("api:buypartnerproduct").size(), 1);
+}
+
+TEST_F(LostServer, AReplyThatComesLateActsOnItsOwnPurchaseOnly) {
+    Launch();
+    SignIn();
+    EnterSpace("aubelac");
+    Tap("aubelac-maillot");
+    server.Freeze();
+    Tap("Acheter");
+    Tap("J'hésite encore");
+    Tap("aubelac-echarpe");
+    EXPECT_FALSE(Find<Button>("ProductModal/Acheter")->IsInteractable()) << "a purchase is still on its way";
+
+    server.Thaw();
+    WaitFor([this] { return Find<Button>("ProductModal/Acheter")->IsInteractable(); }, "the first reply");
+    EXPECT_TRUE(IsVisible("ProductModal/aubelac-echarpe"));
+    EXPECT_FALSE(toasts.join('|').contains("bananes")) << "the maillot's refusal was shown over the scarf";
+    Tap("Acheter");
+    WaitFor([this] { return !IsVisible("ProductModal"); }, "the purchase");
+    EXPECT_EQ(Text("bananas"), "210");
+    EXPECT_EQ(server.Requests("api:buypartnerproduct").size(), 2);
+    EXPECT_EQ(server.Get("user/jubo").at("purchases").size(), 3);
 }
 
 }  // namespace

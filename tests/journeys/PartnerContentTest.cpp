@@ -20,6 +20,21 @@ TEST_F(Journey, AParticipationLowersTheBananasAndRaisesTheChance) {
     EXPECT_EQ(Text("participations"), "4(+0)");
 }
 
+TEST_F(Journey, AContestSeenFromTheHubLeavesNoSpaceBehind) {
+    Launch();
+    SignIn();
+    Tap("Concours");
+    WaitForScreen("HomeContestPanel");
+    Tap("Une console de jeux");
+    Tap("JuboContestModal/OnBack");
+    Tap("Actus");
+    WaitForScreen("HomeActuPanel");
+    WaitForVisible("NewsRow");
+    Tap("NewsRow/LikeBar");
+    WaitFor([this] { return !server.Requests("like-actu").empty(); }, "the like");
+    EXPECT_FALSE(server.Requests("like-actu").front().contains("namespace"));
+}
+
 TEST_F(Journey, AGeolocatedContestIsRefusedFarAndAcceptedNear) {
     Launch();
     SignIn();

@@ -75,24 +75,31 @@ TEST_P(SocketIo, NoticesASilentServerAndSendsWhatWasQueuedOnceItIsBack) {
     EXPECT_EQ(Next("echo").argument.at("text"), "2");
 }
 
-TEST_P(SocketIo, ASelfSignedCertificateIsRefusedOnBothLinks) {
+/// The key and the certificate of a server that nobody vouches for, in the data folder.
+QStringList SelfSignedCertificate() {
     const QString key = PersistentDataPath() + "/key", certificate = PersistentDataPath() + "/certificate";
     ChildProcess openssl;
     openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=127.0.0.1",
                               "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out", certificate});
-    ASSERT_TRUE(openssl.waitForFinished() && openssl.exitCode() == 0);
-    Serve({key, certificate});
+    if (!openssl.waitForFinished() || openssl.exitCode() != 0) throw Failure("openssl made no certificate");
+    return {key, certificate};
+}
 
+TEST_P(SocketIo, ASelfSignedCertificateIsRefusedOnBothLinksAndLoggedOnce) {
+    Serve(SelfSignedCertificate());
     Open("https");
     HttpClient http;
-    std::optional<bool> answered;
-    http.Get(QUrl("https://127.0.0.1:" + port),
-             [&](const auto& response) { answered = response.has_value(); });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return answered && !LoggedLines().filter("socket is down").isEmpty(); },
-                                60'000));
-    EXPECT_FALSE(*answered);
+    std::vector<bool> answered;
+    for (int request = 0; request < 2; ++request)
+        http.Get(QUrl("https://127.0.0.1:" + port),
+                 [&](const auto& response) { answered.push_back(response.has_value()); });
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return answered.size() == 2 && !LoggedLines().filter("socket is down").isEmpty(); }, 60'000));
+    QTest::qWait(500);  // The socket tries again every 50 ms.
+    EXPECT_THAT(answered, ElementsAre(false, false));
     EXPECT_TRUE(events.empty());
-    EXPECT_THAT(LoggedLines(), testing::Contains(HasText("self-signed")));
+    EXPECT_THAT(LoggedLines().filter("Refused the certificate of 127.0.0.1:" + port),
+                ElementsAre(HasText("self-signed")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Generation, SocketIo, testing::Values(4, 2));
@@ -115,6 +122,26 @@ TEST_F(Journey, StreamedPicturesAreServedFromTheCacheAtTheNextStart) {
         EXPECT_EQ(tileRequests(), 1);
         QuitApp();
     }
+}
+
+TEST_F(Journey, AServerWhoseCertificateIsRefusedIsSaidNotToAnswer) {
+    ChildProcess tls;
+    const QString port = tls.StartAndReadLine(
+        "node",
+        QStringList{SOURCE_DIR "/tests/support/echo-server.js", "socket.io", "0"} + SelfSignedCertificate());
+    const QString address = "https://127.0.0.1:" + port;
+    QFile record(server.AssetsFolder() + "/environments/LOCAL.json");
+    ASSERT_TRUE(record.open(QIODevice::WriteOnly));
+    record.write(PrintJson({{"HTTP_ENDPOINT", address + "/api"}, {"SOCKET_IO_ENDPOINT", address}}).toUtf8());
+    record.close();
+    Preferences store(PersistentDataPath() + "/preferences.json");
+    store.SetString("configuration", R"({"accept": true, "appToken": "jeton", "appUUID": "u1"})");
+    store.Save();
+
+    StartApp();
+    WaitFor([this] { return Shows("Vérifier votre connexion internet"); }, "the connection notice");
+    EXPECT_EQ(Screen(), "MenuPanel");
+    EXPECT_EQ(LoggedLines().filter("Refused the certificate").size(), 1);
 }
 
 TEST_F(Journey, SigtermSavesAsQuittingDoes) {

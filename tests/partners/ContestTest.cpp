@@ -142,6 +142,32 @@ TEST_F(ContestTest, OutsideASpaceThePositionIsSentForTheContestsOwn) {
     EXPECT_TRUE(IsVisible("JuboContestModal"));
 }
 
+TEST_F(ContestTest, AModalOpenedOutsideASpaceLeavesNoneAndALateReplyActsOnNothing) {
+    OpenHubList({ContestOf("lot", {{"ns", "foot"}}), ContestOf("prix", {{"ns", "foot"}})});
+    Tap("lot");
+    Tap("AddPart");
+    Tap("OnParticipate");
+    Tap("JuboContestModal/OnBack");
+    EXPECT_FALSE(Config().currentNamespace) << "the contest's space stayed current";
+
+    Tap("prix");
+    EXPECT_EQ(Config().RequireSpace().id, "foot");
+    Tap("AddPart");
+    Tap("OnParticipate");
+    EXPECT_EQ(http->Count("participatecontest"), 1) << "a second payment left before the first was answered";
+    http->Reply("participatecontest", Accepted);
+    EXPECT_TRUE(IsVisible("JuboContestModal/prix")) << "the reply for lot closed the modal of prix";
+    EXPECT_EQ(analytics->Count("contest_participation"), 0);
+
+    Tap("OnParticipate");
+    http->Reply("participatecontest", Accepted);
+    EXPECT_EQ(analytics->Events("contest_participation").at(0).at("contest_participation_contest_id"),
+              "prix");
+    EXPECT_EQ(analytics->Events("contest_participation").at(0).at("contest_participation_namespace_id"),
+              "foot");
+    EXPECT_FALSE(Config().currentNamespace);
+}
+
 TEST_F(ContestTest, AnyOtherTypeAsksForABallGame) {
     TapInSpace({{"type", "normal"}});
     http->Reply("join-ar-game", Refused);
@@ -165,6 +191,17 @@ TEST_F(ContestTest, ACarouselTileOnTheHubStartsItsGameInItsOwnSpace) {
     EXPECT_EQ(SceneManager::Current()->ActiveScene(), "ar_basket");
     EXPECT_EQ(Config().RequireSpace().id, "basket");
     EXPECT_EQ(Config().currentContest.value().id, "lot");
+}
+
+TEST_F(ContestTest, ACarouselContestClosesBackToWhereItWasOpened) {
+    QQmlComponent tile(qmlEngine(&Gui()), QUrl("qrc:/JuboLark/ContestCarouselTile.qml"));
+    FromJson<PartnerContest>(ContestOf("lot", {{"ns", "basket"}}))
+        .SpawnInCarousel(Find("HomePartnerPanel"), &tile, true);
+    Tap("lot");
+    EXPECT_EQ(Config().RequireSpace().id, "basket");
+    Tap("PartnerContestModal/OnBack");
+    EXPECT_EQ(Screen(), "HomePartnerPanel");
+    EXPECT_FALSE(Config().currentNamespace);
 }
 
 TEST_F(ContestTest, OnTheSpotOffersTheQuestion) {

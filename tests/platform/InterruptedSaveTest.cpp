@@ -1,4 +1,3 @@
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,6 +7,7 @@
 
 #include "platform/storage/Folders.h"
 #include "platform/storage/Preferences.h"
+#include "support/FullDisk.h"
 #include "support/Printers.h"
 
 namespace {
@@ -52,23 +52,26 @@ TEST_F(InterruptedSave, AKillAtAnyMomentLeavesTheOldRecordOrTheNew) {
         const QString stored = Stored();
         ASSERT_TRUE(stored == older || stored == newer)
             << "kill " << kills << " left " << stored.size() << " characters";
+        // Reading it back is what the next start does; no half-made copy of the record outlives that.
+        ASSERT_THAT(QDir(PersistentDataPath()).entryList(QDir::Files | QDir::Hidden),
+                    testing::ElementsAre("preferences.json"))
+            << "kill " << kills;
     }
 }
 
 TEST_F(InterruptedSave, AFullDiskLeavesTheOldRecord) {
-    // A limit on the size of files makes writing fail half-way, as a full disk does.
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit tight{25'000, usual.rlim_max};
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tight);
-    const bool saved = Save(newer);
-    setrlimit(RLIMIT_FSIZE, &usual);
-    std::signal(SIGXFSZ, handler);
-
+    bool saved = true;
+    OnAFullDisk(25'000, [&] { saved = Save(newer); });
     EXPECT_FALSE(saved);
     EXPECT_TRUE(Stored() == older);
     EXPECT_THAT(QDir(PersistentDataPath()).entryList(QDir::Files), testing::ElementsAre("preferences.json"));
+}
+
+TEST_F(InterruptedSave, DeletingAllOnAFullDiskStillLeavesNothing) {
+    Preferences store(path);
+    OnAFullDisk(0, [&] { store.DeleteAll(); });
+    EXPECT_FALSE(Preferences(path).HasKey("configuration"));
+    EXPECT_THAT(QDir(PersistentDataPath()).entryList(QDir::Files), testing::IsEmpty());
 }
 
 }  // namespace

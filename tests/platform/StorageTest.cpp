@@ -4,6 +4,7 @@
 #include "platform/services/Services.h"
 #include "platform/storage/Folders.h"
 #include "platform/storage/Preferences.h"
+#include "support/FullDisk.h"
 #include "support/ScreenTest.h"
 
 namespace {
@@ -30,6 +31,25 @@ TEST(Preferences, AnUnreadableFileIsSetAside) {
     EXPECT_EQ(QFileInfo(file.fileName() + ".unreadable").size(), 15);
 }
 
+TEST(Preferences, LeaveNoCopyBehindThemAtTheNextOpeningNorAnyAfterDeleteAll) {
+    const QDir folder(PersistentDataPath());
+    const auto plant = [&](const QString& name) {
+        QFile copy(folder.filePath(name));
+        copy.open(QIODevice::WriteOnly);
+        copy.write(R"({"configuration": "{\"appToken\": \"jeton\"}"})");
+    };
+    plant("store.k3Xq9Z");  // As a save cut short leaves it.
+    plant("store.unreadable");
+    plant("store.old");
+    Preferences store(folder.filePath("store"));
+    EXPECT_THAT(folder.entryList(QDir::Files),
+                testing::UnorderedElementsAre("store.old", "store.unreadable"));
+
+    plant("store.Ab12Cd");
+    store.DeleteAll();
+    EXPECT_THAT(folder.entryList(QDir::Files), testing::UnorderedElementsAre("store", "store.old"));
+}
+
 TEST(FileAnalytics, StaysWithinItsSize) {
     const QString path = PersistentDataPath() + "/events";
     Services::Provide<Analytics>(std::make_shared<FileAnalytics>(path, 1000));
@@ -40,6 +60,23 @@ TEST(FileAnalytics, StaysWithinItsSize) {
     EXPECT_LE(file.size() + QFileInfo(path + ".1").size(), 2000);
     EXPECT_EQ(ParseJson(file.readAll().trimmed().split('\n').last()).at("parameters"),
               Json({{"niveau", 99}}));
+}
+
+TEST(FileAnalytics, TellTheLogOnceOfWritesThatFail) {
+    const QString path = PersistentDataPath() + "/events";
+    Services::Provide<Analytics>(std::make_shared<FileAnalytics>(path));
+    const auto failures = [] { return LoggedLines().filter("Couldn't write analytics").size(); };
+    Analytics::LogEvent("first");
+    for (int run = 1; run <= 2; ++run) {
+        OnAFullDisk(QFileInfo(path).size(), [] {
+            for (int event = 0; event < 3; ++event) Analytics::LogEvent("lost");
+        });
+        EXPECT_EQ(failures(), run);
+        Analytics::LogEvent("kept");
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().count("\"event\""), 3);
 }
 
 TEST(Sprite, DecodesOnlyPicturesOfASaneSize) {

@@ -67,6 +67,27 @@ TEST_F(ShopTest, BuyingWaitsForTheServersWordAndAGuestMustSignIn) {
     EXPECT_EQ(Screen(), "ConnexionPanel");
 }
 
+TEST_F(ShopTest, AReplyActsOnlyOnTheShowingThatAskedAndThePurchaseStaysLockedMeanwhile) {
+    SetSpace();
+    Gui().ShowModal<ProductModal>(FromJson<Products>(Product("maillot", "400")));
+    Tap("Acheter");
+    Gui().HideModal<ProductModal>();
+    Gui().ShowModal<ProductModal>(FromJson<Products>(Product("echarpe", "40")));
+    Tap("Acheter");
+    EXPECT_EQ(socket->Count("api:buypartnerproduct"), 1)
+        << "a second purchase left before the first was answered";
+
+    socket->Reply("api:buypartnerproduct",
+                  {{"success", false}, {"message", "Vous n'avez pas assez de bananes !"}});
+    EXPECT_THAT(toasts, testing::IsEmpty()) << "the maillot's refusal was shown over the scarf";
+    EXPECT_TRUE(IsVisible("ProductModal/echarpe"));
+    Tap("Acheter");
+    EXPECT_EQ(socket->Reply("api:buypartnerproduct", {{"success", true}, {"message", "Merci"}}).at("id"),
+              "echarpe");
+    EXPECT_FALSE(IsVisible("ProductModal"));
+    EXPECT_EQ(analytics->Events("product_bought").at(0).at("product_bought_product_id"), "echarpe");
+}
+
 TEST_F(ShopTest, ACodeTakesTheGreenOrTheColourOfTheSpaceThatSoldIt) {
     Gui().ShowShoppingPanel();
     http->Reply("getuserproducts", {{"products",

@@ -38,6 +38,17 @@ TEST_F(LivePlayShots, DuelAndFriends) {
     Shoot("AcceptRefuseModal");
 }
 
+TEST_F(LivePlayShots, ConnectionNoticeOverADuel) {
+    Tap("Jouer");
+    Tap("onDuelStart");
+    Tap("OnDuelRandom");
+    WaitForVisible("question");
+    server.Freeze();
+    WaitFor([this] { return Shows("Vérifier votre connexion internet"); }, "the connection notice");
+    Shoot("ConnectionNotice-duel");
+    server.Thaw();
+}
+
 TEST_F(LivePlayShots, ContestQuestion) {
     const auto push = [this](const QString& verb, const Json& data) {
         server.Post("push",

@@ -19,6 +19,10 @@ TEST_F(Screenshots, StartAndSignIn) {
     Shoot("LoadingPanel");
     Busy().ShowNotice("", "L'application est en maintenance: retour à 14 h", "Retour");
     Shoot("LoadingIndicator");
+
+    Gui().Open("MenuPanel");
+    WaitFor([this] { return Shows("Vérifier votre connexion internet"); }, "the connection notice");
+    Shoot("ConnectionNotice");
 }
 
 TEST_F(Screenshots, MainRoad) {

@@ -21,20 +21,24 @@ TEST_F(LinkTest, AnUnansweredRequestIsSentAgainLessAndLessOften) {
     EXPECT_EQ(status, 500);
 }
 
-TEST_F(LinkTest, EveryEmitCarriesTheCredentialsLastAndTheNextEventIsItsReply) {
+TEST_F(LinkTest, EveryEmitCarriesTheCredentialsLastAndTakesOneReplyInTheOrderSent) {
     SignIn();
-    std::vector<Json> replies;
+    std::vector<Json> replies, heard;
     const auto keep = [&](const Json& reply) { replies.push_back(reply); };
+    Socket().On("api:x", &listener, [&](const Json& event) { heard.push_back(event); });
     auto gone = std::make_unique<QObject>();
     Socket().Emit("api:x", {{"z", 1}, {"a", 2}}, &listener, keep);
     EXPECT_EQ(socket->emitted.back().data.dump(), R"({"z":1,"a":2,"appToken":"token","appUUID":"u1"})");
-    Socket().Emit("api:x", &listener, keep);
     Socket().Emit("api:x", gone.get(), keep);
+    Socket().Emit("api:x", &listener, [&](const Json& reply) {
+        keep(reply);
+        Socket().Emit("api:x", &listener, keep);  // Answered by the next event, not by this one.
+    });
     gone.reset();
 
-    socket->Push("api:x", 1);
-    socket->Push("api:x", 2);
-    EXPECT_THAT(replies, testing::ElementsAre(1, 1));
+    for (const int event : {1, 2, 3, 4, 5}) socket->Push("api:x", event);
+    EXPECT_THAT(replies, testing::ElementsAre(1, 3, 4)) << "2 belonged to a request whose owner is gone";
+    EXPECT_THAT(heard, testing::ElementsAre(1, 2, 3, 4, 5));
 }
 
 TEST_F(LinkTest, ARequestLostWithTheConnectionIsRefusedAndNeverSentAgain) {

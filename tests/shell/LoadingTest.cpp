@@ -87,6 +87,21 @@ TEST_F(LoadingTest, AnUnusableReplyIsToldAndTriedAgain) {
     EXPECT_TRUE(IsVisible("ShowReinitModal")) << "the way out appears after 20 s";
 }
 
+TEST_F(LoadingTest, ARunEndsWithItsScreen) {
+    Config().fbToken = "fb";
+    Config().fbUUID = "f1";
+    http->Reply("loading", {{"numberToLoad", 2}});
+    http->Reply("loading/0", Package("tips", {{"id", "1"}}));
+    const auto last = http->Take("loading/1");
+    socket->Push("api:wrong-token");
+    http->Reply("fblogin", {{"success", false}, {"message", "Jeton refusé"}});
+    ASSERT_EQ(Screen(), "MenuPanel");
+
+    last.Reply(Package("tips", {{"id", "2"}}));
+    Advance(3s);
+    EXPECT_EQ(Screen(), "MenuPanel");
+}
+
 TEST_F(LoadingTest, AnEarlierRunsRepliesAreIgnored) {
     http->Reply("loading", {{"numberToLoad", 1}});
     const auto late = http->Take("loading/0");

@@ -3,6 +3,7 @@
 
 #include "shell/media/ImageLoaderAdapter.h"
 #include "shell/media/MediaStream.h"
+#include "support/FullDisk.h"
 #include "support/ScreenTest.h"
 
 namespace {
@@ -46,6 +47,27 @@ TEST_F(MediaTest, StreamsOneFileAtATimeAndThenReadsTheCache) {
     End(false);
     EXPECT_THAT(Results(3), testing::ElementsAre("1234", "1234", "none"));
     EXPECT_THAT(CachedFiles(), testing::ElementsAre("one.png"));
+}
+
+TEST_F(MediaTest, OnAFullDiskTheFilesStillArriveAndTheLogIsToldOnce) {
+    OnAFullDisk(3, [this] {
+        for (const QString path : {"one.png", "two.png"}) {
+            Fetch(path);
+            AwaitRequest();
+            Chunk("1234");
+            End();
+        }
+        EXPECT_THAT(Results(2), testing::ElementsAre("1234", "1234"));
+    });
+    EXPECT_THAT(CachedFiles(), testing::IsEmpty());
+    EXPECT_EQ(LoggedLines().filter("Couldn't save media in cache").size(), 1);
+
+    Fetch("three.png");
+    AwaitRequest();
+    Chunk("5678");
+    End();
+    Results(3);
+    EXPECT_THAT(CachedFiles(), testing::ElementsAre("three.png"));
 }
 
 TEST_F(MediaTest, AStreamThatBreaksOffFailsAndCannotFeedTheNext) {

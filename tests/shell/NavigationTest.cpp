@@ -1,4 +1,8 @@
+#include <QDirIterator>
+
+#include "platform/storage/Folders.h"
 #include "platform/storage/Preferences.h"
+#include "shell/config/DataManager.h"
 #include "shell/navigation/LayoutWalk.h"
 #include "support/ScreenTest.h"
 
@@ -174,6 +178,29 @@ TEST_F(NavigationTest, LogoutAndResetClearTheCredentialsWithOrWithoutAReply) {
     SignIn();
     socket->Reply("api:logout", {});
     EXPECT_TRUE(Config().HasToken()) << "a late reply signs nobody out";
+}
+
+TEST_F(NavigationTest, LogoutAndResetLeaveNoCopyOfTheCredentialsInTheDataFolder) {
+    const QDir folder(PersistentDataPath());
+    for (const auto signOut : {&GuiManager::Logout, &GuiManager::Reinit}) {
+        SignIn();
+        Config().appToken = "jeton-secret";
+        DataManager::Instance()->Save();
+        // What a save cut short and an unreadable record leave behind.
+        for (const QString copy : {"preferences.json.k3Xq9Z", "preferences.json.unreadable"})
+            ASSERT_TRUE(QFile::copy(folder.filePath("preferences.json"), folder.filePath(copy)));
+
+        (Gui().*signOut)();
+        socket->Reply("api:logout", {});
+        FinishLoading();
+        QDirIterator files(folder.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_THAT(file.readAll().toStdString(), testing::Not(testing::HasSubstr("jeton-secret")))
+                << qPrintable(file.fileName());
+        }
+    }
 }
 
 }  // namespace

@@ -9,6 +9,13 @@
 class BallJourney : public Screenshots {
 protected:
     void GoToSpace(const QString& id) {
+        GoToSpaceHome(id);
+        Tap("Jouer");
+        Loop::Get().UseManualClock(QDateTime::currentDateTime());
+    }
+
+    /// Signs in, and enters the space on the real clock.
+    void GoToSpaceHome(const QString& id) {
         Launch();
         SignIn();
         EnterSpace(id);
@@ -16,8 +23,6 @@ protected:
             for (const QString control : {"showPrivacy", "CGUAccept", "PrivacyModal/OnAccept"}) Tap(control);
         }
         WaitForScreen("PartnerHomePanel");
-        Tap("Jouer");
-        Loop::Get().UseManualClock(QDateTime::currentDateTime());
     }
 
     void EnterGame() {

@@ -102,6 +102,10 @@ void DevServer::Freeze() {
     kill(static_cast<pid_t>(process.processId()), SIGSTOP);
 }
 
+void DevServer::Thaw() {
+    kill(static_cast<pid_t>(process.processId()), SIGCONT);
+}
+
 Json DevServer::Get(const QString& route) const {
     return Exchange(port, "GET", route, {});
 }

@@ -40,6 +40,8 @@ public:
     void Kill() { process.Kill(); }
     /// From now on it reads and answers nothing, but keeps its connections.
     void Freeze();
+    /// Lets a frozen server go on, with what it was sent meanwhile.
+    void Thaw();
     /// Starts it again on the same port and state.
     void Start();
 

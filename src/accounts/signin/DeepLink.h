@@ -10,7 +10,7 @@ struct DeepLink {
     /// None for a link of another scheme or path, or a malformed one.
     static std::optional<DeepLink> Parse(const QString& url);
 
-    /// Selects the space, signs in again with the first stored pair, and then opens the page.
-    /// False when there is no pair, and so no request.
+    /// Signs in again with the first stored pair, in the link's space, and then opens the page. A sign-in
+    /// that fails gives back the space that was current. False when there is no pair: no request, no change.
     bool Follow() const;
 };

@@ -32,10 +32,13 @@ void DuelModal::OnDuelRandom() {
     const auto& space = Config().currentNamespace;
     const Json body{{"mise", currentMise}, {"namespace", space ? space->id : "none"}};
     seeking = true;
-    Socket().Emit("api:duel-joinqueue", body, this, [this](const Json& reply) {
+    Socket().Emit("api:duel-joinqueue", body, &search, [this](const Json& reply) {
         if (!seeking) return;  // The duel came before the reply.
         const auto result = RequestResult<None>::From(reply);
-        if (!result.success) return Toast::Show(result.message);
+        if (!result.success) {
+            seeking = false;
+            return Toast::Show(result.message);
+        }
         Close();
         AwaitDuel();
         Busy().ShowCancellable(
@@ -48,8 +51,18 @@ void DuelModal::OnDuelFriend() {
     Gui().ShowPanel<FriendPanel>();
 }
 
+void DuelModal::OnHide() {
+    // Closed with no search running, the lobby waits for nothing any more.
+    if (!seeking) Socket().OnDuelFound.Unsubscribe(this);
+}
+
 void DuelModal::AwaitDuel() {
-    DuelPanel::OpenWhenFound(this, [this] { StopSeeking(); });
+    DuelPanel::OpenWhenFound(this, [this] {
+        // A screen change may have hidden the lobby without closing it.
+        const bool wanted = seeking || IsOpen();
+        StopSeeking();
+        return wanted;
+    });
 }
 
 void DuelModal::StopSeeking() {
@@ -60,6 +73,6 @@ void DuelModal::StopSeeking() {
 void DuelModal::LeaveQueue() {
     StopSeeking();
     Analytics::LogEvent("recherche_duel");
-    Socket().Emit("api:duel-leavequeue", this,
+    Socket().Emit("api:duel-leavequeue", &search,
                   [](const Json& reply) { Toast::Show(OptionalField<QString>(reply, "message")); });
 }

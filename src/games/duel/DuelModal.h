@@ -14,6 +14,7 @@ class DuelModal : public Modal {
 public:
     void OnShow(const Datas& datas, Callback callback) override;
     void OnShown(const Datas&) override { AwaitDuel(); }
+    void OnHide() override;
     QString GetName() const override { return "DuelModal"; }
 
     Q_INVOKABLE void OnMiseUp();
@@ -33,6 +34,8 @@ private:
     PlayerSummary* card = nullptr;
     Label* banana = nullptr;
     int currentMise = maxMise;
-    /// From the request to join the queue until a duel is found or the search is cancelled.
+    /// From the request to join the queue until it is refused, a duel is found or the search is cancelled.
     bool seeking = false;
+    /// Asks the queue: a search goes on when the lobby is closed, so its replies outlive the lobby's showing.
+    QObject search;
 };

@@ -9,15 +9,31 @@ namespace {
 constexpr auto OpponentWait = "Attente de l'adversaire...";
 }
 
-void DuelPanel::OpenWhenFound(QObject* owner, Action onFound) {
-    // A duel found while nobody was waiting has set the lock, and no screen will ever clear it.
-    if (!IsPlaying()) Socket().duelLock = false;
-    Socket().OnDuelFound.Subscribe(owner, [onFound](const Duel& found) {
-        if (onFound) onFound();
-        if (IsPlaying()) return;
-        Busy().Hide();
-        Gui().ShowPanel<DuelPanel>(found);
+void DuelPanel::OpenWhenFound(QObject* owner, std::function<bool()> wants) {
+    if (!IsPlaying()) {
+        // A duel found while nobody was waiting has set the lock, and no screen will ever clear it.
+        Socket().duelLock = false;
+        if (auto* panel = Gui().GetIfBuilt<DuelPanel>()) panel->lastFound.clear();
+    }
+    Socket().OnDuelFound.Subscribe(owner, [wants](const Duel& found) {
+        if (!wants || wants()) Gui().Get<DuelPanel>()->Take(found);
     });
+}
+
+void DuelPanel::Take(const Duel& found) {
+    if (std::exchange(lastFound, found.hash) == found.hash) return;  // Another waiter has had it.
+    Busy().Hide();
+    // A ball game has switched the interface off, and a round under way would only ask to be given up.
+    const auto* round = qobject_cast<RoundPanel*>(Gui().currentPanel);
+    if (Gui().IsActive() && !(round && round->IsUnderWay())) Gui().ShowPanel<DuelPanel>(found);
+    // The current screen may also have refused the change.
+    if (duel.hash != found.hash || !IsUnderWay()) LetGo(found);
+}
+
+void DuelPanel::LetGo(const Duel& found) const {
+    if (!IsUnderWay()) Socket().duelLock = false;
+    Socket().Emit("api:duel-leave-" + found.hash);
+    Toast::Show("Le duel n'a pas pu commencer : terminez d'abord votre partie en cours.");
 }
 
 bool DuelPanel::IsPlaying() {

@@ -14,8 +14,9 @@ class DuelPanel : public RoundPanel {
 public:
     DuelPanel() : RoundPanel("api:duel") {}
 
-    /// Subscribes `owner` to found duels: each runs `onFound` and opens the screen, once however many wait.
-    static void OpenWhenFound(QObject* owner, Action onFound = {});
+    /// Subscribes `owner` to found duels. Each asks `wants`, which may end the wait; a duel that anybody
+    /// wants is played, or let go when the player is busy in another game, once however many wait.
+    static void OpenWhenFound(QObject* owner, std::function<bool()> wants = {});
 
     void OnShow(const Datas& datas, Callback callback) override;
     void OnShown(const Datas& datas) override;
@@ -33,9 +34,13 @@ protected:
 
 private:
     static bool IsPlaying();
+    void Take(const Duel& found);
+    void LetGo(const Duel& found) const;
     void OnDuelEnemyLeave();
     static void OnDuelEnemyBack();
     void NextSponsorImage();
 
     Image *logoImage = nullptr, *background = nullptr;
+    /// The hash of the last duel taken, so that the next waiter leaves it alone.
+    QString lastFound;
 };

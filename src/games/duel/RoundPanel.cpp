@@ -28,6 +28,7 @@ void RoundPanel::OnHide() {
     if (Gui().currentPanel == this) return;  // Shown again, for another round.
     Gui().OnPanelChange.Unsubscribe(this);
     leaving = true;
+    Busy().StopAwaiting(this);
 }
 
 void RoundPanel::OnUnload() {
@@ -45,6 +46,7 @@ void RoundPanel::On(const QString& verb, std::function<void(const Json&)> handle
 }
 
 void RoundPanel::WaitForServer(const QString& message) {
+    Busy().StopAwaiting(this);  // The clock stands still until the server speaks of the round again.
     if (!Socket().Link().IsConnected()) return;
     Busy().Show(message);
     patience.Cancel();
@@ -80,6 +82,7 @@ void RoundPanel::OnDuelStart(const QString& question, const QStringList& answers
 }
 
 void RoundPanel::OnDuelClock(const Json& data) {
+    Busy().AwaitServer(this);
     board->SetTimeLeft(Field<int>(data, "time"));
 }
 
@@ -92,6 +95,8 @@ void RoundPanel::OnRoundEnd(const Json& result) {
 }
 
 void RoundPanel::SetStarted(bool value) {
+    // The clock ticks while the question is on view.
+    value ? Busy().AwaitServer(this) : Busy().StopAwaiting(this);
     started = value;
     emit startedChanged();
 }

@@ -23,6 +23,8 @@ public:
     Q_INVOKABLE void OnAnswer(int index);
     /// Tells the server that the player gives up, and lets the next screen change pass.
     void Leave();
+    /// The player has neither left the round nor seen its end.
+    bool IsUnderWay() const { return !leaving; }
 
 signals:
     void startedChanged();
@@ -37,8 +39,6 @@ protected:
     void On(const QString& verb, std::function<void(const Json&)> handler);
     /// Covers the screen until the server speaks, stays silent for too long, or is lost.
     void WaitForServer(const QString& message);
-    /// The player has neither left the round nor seen its end.
-    bool IsUnderWay() const { return !leaving; }
 
     virtual void ConfirmLeaving() = 0;
     virtual void OnDuelEnd(const Json& result) = 0;

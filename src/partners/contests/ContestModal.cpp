@@ -4,8 +4,12 @@
 #include "shell/Screens.h"
 
 void ContestModal::OnShown(const Datas&) {
-    sending = false;
+    if (!std::exchange(holdsSpace, true)) spaceBefore = Config().currentNamespace;
     if (const Namespace* space = Namespace::GetByID(contest.ns)) Config().currentNamespace = *space;
+}
+
+void ContestModal::OnHide() {
+    if (std::exchange(holdsSpace, false)) Config().currentNamespace = std::exchange(spaceBefore, {});
 }
 
 Namespace ContestModal::Space() {
@@ -14,13 +18,13 @@ Namespace ContestModal::Space() {
 
 void ContestModal::Send(const QString& request, const Json& body,
                         std::function<void(const Json&)> onAccepted) {
-    if (std::exchange(sending, true)) return;
-    Http().SendHTTPRequestAsJSON(request, body, this, [this, onAccepted](const HTTPResponse& response) {
-        sending = false;
-        const Json reply = response.AsJson();
-        if (const auto result = RequestResult<None>::From(reply); !result.success)
-            return Toast::Show(result.message);
-        PartnerHomePanel::OnContestsChanged();
-        onAccepted(reply);
-    });
+    if (sending.IsHeld()) return;
+    Http().SendHTTPRequestAsJSON(
+        request, body, this, [onAccepted, held = sending.Hold()](const HTTPResponse& response) {
+            const Json reply = response.AsJson();
+            if (const auto result = RequestResult<None>::From(reply); !result.success)
+                return Toast::Show(result.message);
+            PartnerHomePanel::OnContestsChanged();
+            onAccepted(reply);
+        });
 }

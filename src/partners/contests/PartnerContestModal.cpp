@@ -20,6 +20,8 @@ void PartnerContestModal::OnParticipate() {
 }
 
 void PartnerContestModal::OnBack() {
+    // Opened outside a space, from the hub or the loot box, it leaves the player where they were.
+    const bool isInASpace = IsOpenedInASpace();
     Close();
-    Gui().ShowHome();
+    if (isInASpace) Gui().ShowHome();
 }

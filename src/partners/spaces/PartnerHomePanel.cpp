@@ -99,8 +99,9 @@ void PartnerHomePanel::LoadList(bool products) {
 
     Json body{{"namespace", loadedSpace}};
     if (!products) body.update({{"skip", 0}, {"limit", Pager::PageSize}, {"appUUID", Config().appUUID}});
-    Http().SendHTTPRequestAsJSON(products ? "getpartnerproducts" : "getpartnercontests", body, this,
-                                 [this, run = ++listRun](const HTTPResponse& response) {
+    // Asked by the list, which is kept from one showing to the next.
+    Http().SendHTTPRequestAsJSON(products ? "getpartnerproducts" : "getpartnercontests", body,
+                                 productContainer, [this, run = ++listRun](const HTTPResponse& response) {
                                      if (run != listRun || !initialized) return;
                                      loadingText.Stop();
                                      productContainer->SetLoading(false);
@@ -137,7 +138,7 @@ void PartnerHomePanel::LoadNews(const Pager::Page& page, bool pulled) {
     noActu->SetActive(false);
     actuContainer->SetLoading(true);
     const Json body{{"skip", page.skip}, {"limit", page.limit}, {"namespace", loadedSpace}, {"gift", false}};
-    Http().SendHTTPRequestAsJSON("getpartnernews", body, this,
+    Http().SendHTTPRequestAsJSON("getpartnernews", body, actuContainer,
                                  [this, page, pulled](const HTTPResponse& response) {
                                      if (pulled) {
                                          actuContainer->FindInParents<MyScrollView>()->EndRefreshing();

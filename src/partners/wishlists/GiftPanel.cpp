@@ -5,15 +5,16 @@
 
 void GiftPanel::LoadQuestions(const Pager::Page& page, const Request& request, const char* field,
                               Action next) {
-    Http().SendHTTPRequestAsJSON(request.name, request.body, this, [=, this](const HTTPResponse& response) {
-        if (IsStale(page)) return;
-        try {
-            for (const auto& question : ArrayField<Questions>(response.AsJson(), field))
-                question.SpawnInParent(container, choiceTemplate, resultTemplate);
-            next();
-        } catch (...) {
-            EndWaiting();
-            throw;
-        }
-    });
+    Http().SendHTTPRequestAsJSON(
+        request.name, request.body, ListAsker(), [=, this](const HTTPResponse& response) {
+            if (IsStale(page)) return;
+            try {
+                for (const auto& question : ArrayField<Questions>(response.AsJson(), field))
+                    question.SpawnInParent(container, choiceTemplate, resultTemplate);
+                next();
+            } catch (...) {
+                EndWaiting();
+                throw;
+            }
+        });
 }

@@ -3,6 +3,7 @@
 #include <QNetworkReply>
 
 #include "platform/loop/Log.h"
+#include "platform/net/RefusedCertificates.h"
 
 namespace {
 
@@ -19,6 +20,10 @@ void Follow(QNetworkReply* reply, HttpTransport::Completion done) {
     QObject::connect(reply, &QNetworkReply::socketStartedConnecting, reply, restartWatchdog);
     QObject::connect(reply, &QNetworkReply::requestSent, reply, restartWatchdog);
     QObject::connect(reply, &QNetworkReply::readyRead, reply, restartWatchdog);
+    // Left unanswered, as a server that is away: the request fails, and is sent again.
+    QObject::connect(reply, &QNetworkReply::sslErrors, reply, [reply](const QList<QSslError>& errors) {
+        RefusedCertificates::Report(reply->url(), errors);
+    });
 
     QObject::connect(reply, &QNetworkReply::finished, reply, [reply, watchdog, done = std::move(done)] {
         watchdog->Cancel();

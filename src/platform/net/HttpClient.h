@@ -5,7 +5,8 @@
 #include "platform/loop/Loop.h"
 #include "platform/net/HttpTransport.h"
 
-/// HTTP over Qt Network. Certificates are always verified.
+/// HTTP over Qt Network. Certificates are always verified: a refused one fails the request as a server
+/// that does not answer would (`RefusedCertificates`).
 class HttpClient : public HttpTransport {
 public:
     /// A request is given up after this long without a byte.

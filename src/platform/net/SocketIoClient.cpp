@@ -3,6 +3,8 @@
 #include <QUrlQuery>
 #include <QWebSocket>
 
+#include "platform/net/RefusedCertificates.h"
+
 namespace {
 
 enum EnginePacket : char16_t { OpenPacket = '0', ClosePacket, PingPacket, PongPacket, MessagePacket };
@@ -48,6 +50,9 @@ void SocketIoClient::Dial() {
     connect(socket, &QWebSocket::disconnected, this, &SocketIoClient::Reconnect);
     connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
             &SocketIoClient::Reconnect);
+    connect(socket, &QWebSocket::sslErrors, this, [webSocket = socket](const QList<QSslError>& errors) {
+        RefusedCertificates::Report(webSocket->requestUrl(), errors);
+    });
     ExpectTrafficWithin(options.timeout);
     socket->open(WebSocketUrl(options.address, legacy));
 }

@@ -7,7 +7,7 @@
 class QWebSocket;
 
 /// Socket.IO over WebSocket. It speaks Engine.IO 4, or Engine.IO 3 when the address carries `EIO=3`.
-/// Certificates are always verified.
+/// Certificates are always verified: with a refused one the link stays down (`RefusedCertificates`).
 class SocketIoClient : public QObject, public SocketLink {
 public:
     static constexpr size_t MaxQueuedEmits = 256;

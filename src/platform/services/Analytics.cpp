@@ -31,6 +31,8 @@ void FileAnalytics::Append(Json entry) {
         QFile::remove(path + ".1");
         QFile::rename(path, path + ".1");
     }
-    if (!file.open(QIODevice::Append, QFile::ReadOwner | QFile::WriteOwner) || file.write(line) < 0)
-        Log::Error("Couldn't write analytics: " + file.errorString());
+    // Flushed here, since a write into the file's buffer would fail only once out of sight, at its closing.
+    const bool written = file.open(QIODevice::Append, QFile::ReadOwner | QFile::WriteOwner) &&
+                         file.write(line) == line.size() && file.flush();
+    failures.Note(written, file.errorString());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/json/Json.h"
+#include "platform/storage/WriteReport.h"
 
 /// The analytics service.
 class Analytics {
@@ -19,6 +20,7 @@ protected:
 };
 
 /// Writes one JSON line per entry. A full file replaces the previous full one, so two at most are kept.
+/// A line that cannot be written is dropped, and the log told.
 class FileAnalytics : public Analytics {
 public:
     explicit FileAnalytics(QString file, qint64 maxBytes = 1 << 20)
@@ -33,4 +35,5 @@ private:
 
     QString path;
     qint64 limit;
+    WriteReport failures{"Couldn't write analytics: "};
 };

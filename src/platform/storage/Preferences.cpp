@@ -1,5 +1,6 @@
 #include "platform/storage/Preferences.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 
@@ -7,7 +8,24 @@
 #include "platform/loop/Log.h"
 #include "platform/services/Services.h"
 
+namespace {
+
+/// The file a save writes before it takes the record's place, when the save was cut short.
+QFileInfoList HalfMadeCopies(const QString& path) {
+    const QFileInfo record(path);
+    return QDir(record.path()).entryInfoList({record.fileName() + ".??????"}, QDir::Files | QDir::Hidden);
+}
+
+void Remove(const QFileInfoList& files) {
+    for (const QFileInfo& file : files)
+        if (file.exists() && !QFile::remove(file.filePath()))
+            Log::Error("Couldn't remove " + file.filePath());
+}
+
+}  // namespace
+
 Preferences::Preferences(QString file) : path(std::move(file)) {
+    Remove(HalfMadeCopies(path));
     QFile stored(path);
     if (!stored.open(QIODevice::ReadOnly)) return;
     try {
@@ -26,7 +44,10 @@ Preferences& Preferences::Get() {
 
 void Preferences::DeleteAll() {
     values.clear();
-    Save();
+    // Nothing of what the store held may stay behind, credentials least of all: no file is an empty store.
+    QFileInfoList left = HalfMadeCopies(path) << QFileInfo(AsidePath());
+    if (!Save()) left << QFileInfo(path);
+    Remove(left);
 }
 
 bool Preferences::Save() const {
@@ -42,8 +63,12 @@ bool Preferences::Save() const {
     return saved;
 }
 
+QString Preferences::AsidePath() const {
+    return path + ".unreadable";
+}
+
 void Preferences::SetAside() {
-    const QString aside = path + ".unreadable";
+    const QString aside = AsidePath();
     QFile::remove(aside);
     QFile::rename(path, aside);
     values.clear();

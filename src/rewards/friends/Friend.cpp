@@ -12,7 +12,10 @@ void AwaitAnswer(QObject* host, const QString& token) {
         Socket().OnDuelFound.Unsubscribe(host);
         Socket().OnInviteDuelDeny.Unsubscribe(host);
     };
-    DuelPanel::OpenWhenFound(host, stopWaiting);
+    DuelPanel::OpenWhenFound(host, [stopWaiting] {
+        stopWaiting();
+        return true;
+    });
     Socket().OnInviteDuelDeny.Subscribe(host, [stopWaiting] {
         stopWaiting();
         Busy().Hide();

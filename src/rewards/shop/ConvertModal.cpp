@@ -15,7 +15,7 @@ qint64 Rate() {
 
 void ConvertModal::OnShow(const Datas&, Callback callback) {
     convertText->SetText(QString::number(Rate()) + " b = 1 a");
-    convertButton->SetInteractable(true);
+    convertButton->SetInteractable(!conversion.IsHeld());
     Choose(0, "X");
     callback();
 }
@@ -44,10 +44,10 @@ void ConvertModal::OnConvertDown() {
 
 void ConvertModal::OnConvert() {
     if (currentAnanas <= 0) return Close();
-    convertButton->SetInteractable(false);  // A second tap would convert twice.
+    if (conversion.IsHeld()) return;  // A second tap would convert twice.
+    const auto unlock = conversion.Hold(convertButton);
     Socket().Emit("api:convert-banana", {{"banana", currentAnanas * Rate()}}, this,
-                  [this](const Json& reply) {
-                      convertButton->SetInteractable(true);
+                  [unlock, this](const Json& reply) {
                       const auto result = RequestResult<None>::From(reply);
                       if (!result.success) return Toast::Show(result.message);
                       Close();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/link/InFlight.h"
 #include "shell/navigation/Panel.h"
 
 /// Turns bananas into pineapples, at the server's rate.
@@ -26,4 +27,6 @@ private:
     Label *convertText = nullptr, *ananasText = nullptr, *currentBananaText = nullptr;
     Button* convertButton = nullptr;
     int currentAnanas = 0;
+    /// The button stays locked until the conversion is answered, even when the modal was opened again.
+    InFlight conversion;
 };

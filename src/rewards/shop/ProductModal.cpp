@@ -7,7 +7,7 @@ void ProductModal::OnShown(const Datas& datas) {
     product = datas.Get<Products>(0);
     productContainer->Clear();
     product.SpawnInParent(productContainer, productTemplate)->SetInteractable(false);
-    buyButton->SetInteractable(true);
+    buyButton->SetInteractable(!purchase.IsHeld());
 
     const qint64 remaining = qint64(Config().RequireUser().bananas) - product.price.toInt();
     remainingBtn->SetText(QString::number(std::max<qint64>(remaining, 0)) + " <sprite index=[0]>");
@@ -15,8 +15,10 @@ void ProductModal::OnShown(const Datas& datas) {
 }
 
 void ProductModal::OnBuy() {
-    const auto onReply = [this, bought = Describe("product_bought", "namespace_id")](const Json& reply) {
-        buyButton->SetInteractable(true);
+    if (purchase.IsHeld()) return;  // A second tap would buy twice.
+    const auto unlock = purchase.Hold(buyButton);
+    const auto onReply = [this, unlock,
+                          bought = Describe("product_bought", "namespace_id")](const Json& reply) {
         const auto result = RequestResult<None>::From(reply);
         Toast::Show(result.message);
         if (!result.success) return;
@@ -25,7 +27,6 @@ void ProductModal::OnBuy() {
     };
     Socket().Emit("api:buypartnerproduct", {{"namespace", Config().RequireSpace().id}, {"id", product.id}},
                   this, onReply);
-    buyButton->SetInteractable(false);  // A second tap would buy it twice.
 }
 
 Json ProductModal::Describe(const std::string& event, const std::string& spaceIdKey) const {

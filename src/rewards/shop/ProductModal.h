@@ -2,6 +2,7 @@
 
 #include "platform/widgets/ListContainer.h"
 #include "rewards/shop/Products.h"
+#include "shell/link/InFlight.h"
 #include "shell/navigation/Panel.h"
 
 /// One product, with the bananas that would be left, and the button that buys it.
@@ -29,4 +30,6 @@ private:
     ListContainer* productContainer = nullptr;
     QQmlComponent* productTemplate = nullptr;
     Products product;
+    /// A purchase, whichever product it was for: the button stays locked until it is answered.
+    InFlight purchase;
 };

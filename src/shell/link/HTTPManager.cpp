@@ -11,8 +11,9 @@ constexpr Seconds FirstResendDelay = 250ms, LongestResendDelay = 5s;
 struct HTTPManager::Request {
     QString name;
     QByteArray contentType, body;
-    QPointer<QObject> owner;
+    Asker asker;
     Callback callback;
+    Seconds firstSent{};
 };
 
 std::vector<HTTPData> HTTPData::AsArray(const QStringList& keyvalues) {
@@ -21,17 +22,16 @@ std::vector<HTTPData> HTTPData::AsArray(const QStringList& keyvalues) {
     return pairs;
 }
 
-void HTTPManager::SendHTTPRequest(const QString& name, const std::vector<HTTPData>& datas, QObject* owner,
+void HTTPManager::SendHTTPRequest(const QString& name, const std::vector<HTTPData>& datas, Asker asker,
                                   Callback callback) {
     QByteArrayList fields;
     for (const auto& [key, value] : datas)
         fields << QUrl::toPercentEncoding(key) + '=' + QUrl::toPercentEncoding(value);
-    Send(std::make_shared<Request>(Request{name, "application/x-www-form-urlencoded", fields.join('&'), owner,
-                                           std::move(callback)}),
-         FirstResendDelay);
+    Begin(std::make_shared<Request>(
+        Request{name, "application/x-www-form-urlencoded", fields.join('&'), asker, std::move(callback)}));
 }
 
-void HTTPManager::SendHTTPRequestAsJSON(const QString& name, const Json& data, QObject* owner,
+void HTTPManager::SendHTTPRequestAsJSON(const QString& name, const Json& data, Asker asker,
                                         Callback callback) {
     auto guarded = [callback = std::move(callback)](const HTTPResponse& response) {
         try {
@@ -43,9 +43,26 @@ void HTTPManager::SendHTTPRequestAsJSON(const QString& name, const Json& data, Q
             throw;  // Logged by the caller, which also takes the busy overlay away.
         }
     };
-    Send(std::make_shared<Request>(
-             Request{name, "application/json", PrintJson(data).toUtf8(), owner, std::move(guarded)}),
-         FirstResendDelay);
+    Begin(std::make_shared<Request>(
+        Request{name, "application/json", PrintJson(data).toUtf8(), asker, std::move(guarded)}));
+}
+
+std::optional<Seconds> HTTPManager::SilentSince() const {
+    if (waiting.empty()) return std::nullopt;
+    return std::max(*waiting.begin(), lastResponse);
+}
+
+void HTTPManager::Begin(std::shared_ptr<Request> request) {
+    request->firstSent = Loop::Get().RealTime();
+    waiting.insert(request->firstSent);
+    Send(std::move(request), FirstResendDelay);
+    OnWaitingChanged.Raise();
+}
+
+void HTTPManager::OnResponse(const Request& request) {
+    if (const auto sent = waiting.find(request.firstSent); sent != waiting.end()) waiting.erase(sent);
+    lastResponse = Loop::Get().RealTime();
+    OnWaitingChanged.Raise();
 }
 
 void HTTPManager::Send(std::shared_ptr<Request> request, Seconds resendDelay) {
@@ -59,9 +76,10 @@ void HTTPManager::Send(std::shared_ptr<Request> request, Seconds resendDelay) {
             Loop::Get().AfterRealTime(this, resendDelay, [this, request, resendDelay] {
                 Send(request, std::min(resendDelay * 2, LongestResendDelay));
             });
-        } else if (const Callback callback = std::exchange(request->callback, {});
-                   callback && request->owner) {
-            Guard([&] { callback(*response); });
+        } else {
+            OnResponse(*request);
+            const Callback callback = std::exchange(request->callback, {});
+            if (callback && request->asker.IsListening()) Guard([&] { callback(*response); });
         }
     };
     Services::Get<HttpTransport>().Post(url, request->contentType, request->body, done);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <set>
+
 #include "platform/net/HttpTransport.h"
+#include "shell/link/Asker.h"
 #include "shell/link/RequestResult.h"
 #include "shell/util/Singleton.h"
 
@@ -13,7 +16,7 @@ struct HTTPData {
 };
 
 /// Posts the app's requests. One that gets no response at all is sent again, less and less often.
-/// A callback falls silent when its owner is destroyed; without one the reply is ignored.
+/// A callback falls silent when its asker no longer listens; without one the reply is ignored.
 class HTTPManager : public SceneObject, public Singleton<HTTPManager> {
     Q_OBJECT
     QML_ELEMENT
@@ -21,18 +24,30 @@ class HTTPManager : public SceneObject, public Singleton<HTTPManager> {
 public:
     using Callback = std::function<void(const HTTPResponse&)>;
 
-    void SendHTTPRequest(const QString& name, const std::vector<HTTPData>& datas, QObject* owner = nullptr,
+    void SendHTTPRequest(const QString& name, const std::vector<HTTPData>& datas, Asker asker = {},
                          Callback callback = {});
     /// What the callback throws is shown as a toast.
-    void SendHTTPRequestAsJSON(const QString& name, const Json& data, QObject* owner = nullptr,
+    void SendHTTPRequestAsJSON(const QString& name, const Json& data, Asker asker = {},
                                Callback callback = {});
+
+    /// In real time, since when the server has left the posts without a response: the first sending of
+    /// the oldest one still waiting, or the last response if that came later. None while none waits.
+    std::optional<Seconds> SilentSince() const;
+    /// Raised when a post starts waiting, and when one gets its response.
+    Event<> OnWaitingChanged;
 
 protected:
     void Awake() override { Register(); }
 
 private:
     struct Request;
+    void Begin(std::shared_ptr<Request> request);
     void Send(std::shared_ptr<Request> request, Seconds resendDelay);
+    void OnResponse(const Request& request);
+
+    /// When each post that waits was first sent.
+    std::multiset<Seconds> waiting;
+    Seconds lastResponse{};
 };
 
 inline HTTPManager& Http() {

@@ -11,14 +11,12 @@
 
 namespace {
 
-const QString ConnectionNotice = QStringLiteral("Vérifier votre connexion internet");
-
 void OnConnect(const Json&) {
-    if (Busy().IsShowing(ConnectionNotice)) Busy().Hide();
+    // The connection notice goes by itself.
 }
 
 void OnDisconnect(const Json&) {
-    if (!Application::Get().HasNetwork()) Busy().Show("Problème de connexion", ConnectionNotice);
+    if (!Application::Get().HasNetwork()) Busy().ShowConnectionNotice();
 }
 
 void OnWrongToken(const Json&) {
@@ -59,8 +57,9 @@ void OnUser(User pushed) {
 
 void OnDuel(const Duel& duel) {
     if (Socket().duelLock) return;
-    Socket().OnDuelFound.Raise(duel);
+    // Set first, so that a subscriber who cannot play the duel can let it go.
     Socket().duelLock = true;
+    Socket().OnDuelFound.Raise(duel);
 }
 
 void OnNotification(const Json& push) {

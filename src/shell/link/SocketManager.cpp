@@ -45,13 +45,14 @@ void SocketManager::Emit(const QString& request, Json data, SocketLink::WhenDown
     socket->Emit(request, PrintJson(data), whenDown);
 }
 
-void SocketManager::Emit(const QString& request, Json data, QObject* owner, Handler reply) {
+void SocketManager::Emit(const QString& request, Json data, Asker asker, Handler reply) {
     Emit(request, std::move(data));
-    Add({request, owner, [reply](const SocketEvent& event) { reply(event.argument); }, Kind::Reply});
+    Add({request, nullptr, [reply](const SocketEvent& event) { reply(event.argument); }, Kind::Reply,
+         std::move(asker)});
 }
 
-void SocketManager::Emit(const QString& request, QObject* owner, Handler reply) {
-    Emit(request, Json::object(), owner, std::move(reply));
+void SocketManager::Emit(const QString& request, Asker asker, Handler reply) {
+    Emit(request, Json::object(), std::move(asker), std::move(reply));
 }
 
 void SocketManager::On(const QString& request, QObject* owner, Handler handler) {
@@ -84,6 +85,8 @@ void SocketManager::Add(Subscription subscription) {
 void SocketManager::Remove(const std::function<bool(const Subscription&)>& unwanted) {
     // Walks a copy: releasing a handler may run code that subscribes.
     for (const auto& subscription : std::vector(subscriptions)) {
+        // An awaited reply stays in its queue, so that it is not taken for the next request's.
+        if (subscription->kind == Kind::Reply) continue;
         if (subscription->owner && !unwanted(*subscription)) continue;
         subscription->owner = nullptr;
         std::erase(subscriptions, subscription);
@@ -92,13 +95,31 @@ void SocketManager::Remove(const std::function<bool(const Subscription&)>& unwan
 
 void SocketManager::Deliver(const SocketEvent& event) {
     if (event.name == "disconnect") RefuseLostRequests();
-    for (const auto& subscription : std::vector(subscriptions))
-        if (subscription->request == event.name) DeliverTo(*subscription, event);
+    // The listeners as they were before the reply's handler could add one.
+    const auto listeners = std::vector(subscriptions);
+    if (const auto reply = TakeReply(event.name)) DeliverTo(*reply, event);
+    for (const auto& subscription : listeners)
+        if (subscription->kind != Kind::Reply && subscription->request == event.name)
+            DeliverTo(*subscription, event);
+}
+
+std::shared_ptr<SocketManager::Subscription> SocketManager::TakeReply(const QString& request) {
+    const auto oldest = std::ranges::find_if(subscriptions, [&](const auto& subscription) {
+        return subscription->kind == Kind::Reply && subscription->request == request;
+    });
+    if (oldest == subscriptions.end()) return nullptr;
+    auto reply = *oldest;
+    subscriptions.erase(oldest);
+    return reply;
 }
 
 void SocketManager::DeliverTo(const Subscription& subscription, const SocketEvent& event) {
+    if (subscription.kind == Kind::Reply) {
+        if (subscription.asker.IsListening()) Guard([&] { subscription.handler(event); });
+        return;
+    }
     if (!subscription.owner) return;
-    if (subscription.kind != Kind::Lasting)
+    if (subscription.kind == Kind::Once)
         Remove([&](const Subscription& other) { return &other == &subscription; });
     Guard([&] { subscription.handler(event); });
 }
@@ -111,6 +132,11 @@ void SocketManager::RefuseLostRequests() {
     // Every one of them has left: what is emitted while the link is down goes out as soon as it connects.
     SocketEvent refusal;
     refusal.argument = LostReply();
-    for (const auto& subscription : std::vector(subscriptions))
-        if (subscription->kind == Kind::Reply) DeliverTo(*subscription, refusal);
+    std::vector<std::shared_ptr<Subscription>> lost;
+    std::erase_if(subscriptions, [&](const auto& subscription) {
+        if (subscription->kind != Kind::Reply) return false;
+        lost.push_back(subscription);
+        return true;
+    });
+    for (const auto& request : lost) DeliverTo(*request, refusal);
 }

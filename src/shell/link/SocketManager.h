@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/net/SocketLink.h"
+#include "shell/link/Asker.h"
 #include "shell/link/RequestResult.h"
 #include "shell/util/Singleton.h"
 
@@ -21,10 +22,12 @@ public:
 
     void Emit(const QString& request, Json data = Json::object(),
               SocketLink::WhenDown whenDown = SocketLink::WhenDown::Queue);
-    /// The reply is simply the next event of the same name. When the connection is lost first, `reply` gets a
-    /// refusal that says so. The request is not sent again, since the server may have carried it out.
-    void Emit(const QString& request, Json data, QObject* owner, Handler reply);
-    void Emit(const QString& request, QObject* owner, Handler reply);
+    /// The wire has no acknowledgement ids: the events of one name answer that name's requests in the order
+    /// they were sent, one each. A request whose asker no longer listens still takes its reply, and drops it.
+    /// When the connection is lost first, `reply` gets a refusal that says so. The request is not sent again,
+    /// since the server may have carried it out.
+    void Emit(const QString& request, Json data, Asker asker, Handler reply);
+    void Emit(const QString& request, Asker asker, Handler reply);
     /// Whether `reply` is that refusal, and so says nothing of what the server thinks.
     static bool IsLost(const Json& reply);
 
@@ -32,7 +35,8 @@ public:
     void Once(const QString& request, QObject* owner, Handler handler);
     /// Hands over the first binary attachment; an event without one is ignored.
     void OnGetRaw(const QString& request, QObject* owner, std::function<void(const QByteArray&)> handler);
-    /// Removes every handler of that name, whoever registered it.
+    /// Removes every handler of that name, whoever registered it. A reply awaited by an emit is not a
+    /// handler: it falls silent with its asker.
     void Off(const QString& request);
     /// Removes every handler of that owner.
     void Off(const QObject* owner);
@@ -67,11 +71,16 @@ private:
         QPointer<QObject> owner;
         std::function<void(const SocketEvent&)> handler;
         Kind kind = Kind::Lasting;
+        /// For a reply: who waits for it, when it is not simply the owner.
+        Asker asker{};
     };
     void Add(Subscription subscription);
     void Remove(const std::function<bool(const Subscription&)>& unwanted);
     void Deliver(const SocketEvent& event);
     void DeliverTo(const Subscription& subscription, const SocketEvent& event);
+    /// Takes the oldest reply awaited under that name out of the queue, whether its asker still listens or
+    /// not.
+    std::shared_ptr<Subscription> TakeReply(const QString& request);
     void RefuseLostRequests();
     Routine Heartbeat();
     void RegisterPushes();

@@ -62,6 +62,11 @@ void LoadingPanel::OnShown(const Datas&) {
     StartRun();
 }
 
+void LoadingPanel::OnHide() {
+    if (Gui().currentPanel == this) return;  // Shown again, which starts a new run.
+    delete std::exchange(run, nullptr);
+}
+
 void LoadingPanel::StartRun() {
     delete std::exchange(run, new Run(this));
     loadingBar->SetAnchorMax(0);

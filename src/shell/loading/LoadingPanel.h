@@ -14,6 +14,8 @@ class LoadingPanel : public Panel {
 
 public:
     void OnShown(const Datas& datas) override;
+    /// A run ends with its screen: what it still awaits falls silent, and it never shows the hub.
+    void OnHide() override;
     QString GetName() const override { return "Loading"; }
     QStringList GetGlobalExcept() const override { return {"GlobalTopMenu"}; }
 

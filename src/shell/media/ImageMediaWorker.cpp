@@ -4,8 +4,13 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include "platform/storage/WriteReport.h"
 #include "shell/media/MediaStream.h"
 #include "shell/util/Utilities.h"
+
+namespace {
+WriteReport cacheWrites("Err :: ImageMediaWorker 99 - Couldn't save media in cache : ");
+}
 
 ImageMediaWorker::ImageMediaWorker(const QString& cachePath, const QString& mediaPath,
                                    MediaOptions mediaOptions)
@@ -57,9 +62,9 @@ MediaPtr ImageMediaWorker::Stream() {
 void ImageMediaWorker::WriteInCache(const IMedia& media) const {
     const QByteArray bytes = media.GetAsByteArray();
     QSaveFile file(imageCachePath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
-        !file.commit())
-        Log::Error("Err :: ImageMediaWorker 99 - Couldn't save media in cache : " + file.errorString());
+    cacheWrites.Note(
+        file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() && file.commit(),
+        file.errorString());
 }
 
 void ImageMediaWorker::OnWorkFinished(MediaPtr media) {

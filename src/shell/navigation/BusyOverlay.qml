@@ -7,7 +7,8 @@ LoadingIndicator {
     cancelButton: plainCancel
     cancelButtonWhenDescription: noticeCancel
     description: waitText
-    notice: blocking
+    connectionNotice: connection
+    noticeLayer: blocking
     noticeText: blockingText
     noticeButton: blockingButton
 
@@ -37,8 +38,8 @@ LoadingIndicator {
     Cover {
         id: overlay
         objectName: "BusyOverlay"
-        wide: waitText.active || plainCancel.active
-        // The notice takes its place while it shows.
+        wide: waitText.active || connection.active || plainCancel.active
+        // The blocking notice takes its place while it shows.
         opacity: active && !blocking.active ? 1 : 0
 
         // Most waits are over before they would be worth showing.
@@ -52,6 +53,7 @@ LoadingIndicator {
 
         LoadingDots { active: !waitText.active; implicitHeight: Theme.gapMedium }
         TextLabel { id: waitText; objectName: "description"; active: false; centered: true }
+        TextLabel { id: connection; objectName: "connectionNotice"; active: false; centered: true }
         PlainButton { id: plainCancel; objectName: "cancelButton"; active: false }
         JuboButton { id: noticeCancel; objectName: "cancelButtonWhenDescription"; active: false }
     }

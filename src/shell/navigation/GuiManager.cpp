@@ -66,9 +66,14 @@ bool GuiManager::IsVetoed(Panel* next) {
 void GuiManager::ChangeTo(Panel* panel, const Datas& datas) {
     Analytics::LogEvent("open_" + panel->Name());
     Busy().Show("Chargement de la page...");
+    // A screen still preparing is overtaken: what it waits for falls silent.
+    if (preparing && preparing != panel) preparing->NextShowing();
+    preparing = panel;
+    panel->NextShowing();
     Guard([&] {
-        panel->OnShow(datas, [this, panel, datas, opening = std::make_shared<Opening>(this)] {
-            if (opening->Complete()) CompleteChange(panel, datas);
+        panel->OnShow(datas, [this, panel, datas, showing = panel->Showing(),
+                              opening = std::make_shared<Opening>(this)] {
+            if (panel->Showing() == showing && opening->Complete()) CompleteChange(panel, datas);
         });
     });
 }
@@ -77,9 +82,11 @@ void GuiManager::CompleteChange(Panel* panel, const Datas& datas) {
     Busy().Hide();
     SetMapVisible(false);
     LayoutWalk::ShowPanel(root, *panel);
+    preparing = nullptr;
     // Current before its `OnShown`, which may itself move on to another screen.
     Panel* previous = std::exchange(currentPanel, panel);
     emit panelChanged();
+    if (previous && previous != panel) previous->NextShowing();
     Guard([&] { panel->OnShown(datas); });
     if (previous) Guard([&] { previous->OnHide(); });
 }
@@ -88,9 +95,11 @@ void GuiManager::ShowModal(const QString& className, const Datas& datas) {
     auto* modal = Build<Modal>(className);
     SetMapVisible(false);
     Busy().Show("Chargement de la fenêtre...");
+    modal->NextShowing();
     Guard([&] {
-        modal->OnShow(datas, [this, modal, datas, opening = std::make_shared<Opening>(this)] {
-            if (!opening->Complete()) return;
+        modal->OnShow(datas, [this, modal, datas, showing = modal->Showing(),
+                              opening = std::make_shared<Opening>(this)] {
+            if (modal->Showing() != showing || !opening->Complete()) return;
             Busy().Hide();
             LayoutWalk::ShowModal(root, *modal, false);
             modal->parentItem()->setZ(++openings);  // The modal opened last lies on top.
@@ -104,6 +113,7 @@ void GuiManager::ShowModal(const QString& className, const Datas& datas) {
 
 void GuiManager::HideModal(const QString& className) {
     if (auto* modal = qobject_cast<Modal*>(SlotOf(className)->Built())) {
+        modal->NextShowing();
         Guard([&] { modal->OnHide(); });
         LayoutWalk::ShowModal(root, *modal, true);
     }

@@ -151,6 +151,8 @@ private:
     QList<LayoutSlot*> panels;
     /// Counts the screens and modals asked for.
     int openings = 0;
+    /// The screen being prepared, until it is shown or overtaken.
+    QPointer<Panel> preparing;
 };
 
 inline GuiManager& Gui() {

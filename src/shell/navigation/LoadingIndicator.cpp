@@ -1,12 +1,17 @@
 #include "shell/navigation/LoadingIndicator.h"
 
+namespace {
+const QString ConnectionNoticeText = QStringLiteral("Vérifier votre connexion internet");
+}
+
 void LoadingIndicator::Awake() {
     if (!Register()) return;
-    noticeButton->OnClick([this] { notice->SetActive(false); });
+    noticeButton->OnClick([this] { noticeLayer->SetActive(false); });
 }
 
 void LoadingIndicator::Show(const QString&, const QString& desc, double seconds) {
     loadingIndicator->SetActive(true);
+    if (!std::exchange(waiting, true)) notice.OnWaitChanged(true);
     cancelButton->SetActive(false);
     cancelButtonWhenDescription->SetActive(false);
     description->SetActive(!desc.isEmpty());
@@ -26,10 +31,27 @@ void LoadingIndicator::ShowCancellable(const QString& message, const QString& de
     });
 }
 
+void LoadingIndicator::Hide() {
+    loadingIndicator->SetActive(false);
+    if (std::exchange(waiting, false)) notice.OnWaitChanged(false);
+}
+
+void LoadingIndicator::SetConnectionNotice(bool shown) {
+    connectionNotice->SetText(ConnectionNoticeText);
+    connectionNotice->SetActive(shown);
+    if (waiting) return;
+    loadingIndicator->SetActive(shown);
+    if (!shown) return;
+    // Alone, without what the last wait said or offered.
+    description->SetActive(false);
+    cancelButton->SetActive(false);
+    cancelButtonWhenDescription->SetActive(false);
+}
+
 void LoadingIndicator::ShowNotice(const QString&, const QString& desc, const QString& buttonName) {
     noticeText->SetText(desc);
     noticeButton->SetText(buttonName);
-    notice->SetActive(true);
+    noticeLayer->SetActive(true);
     // Enter and Space then close the notice, instead of reaching a form beneath it.
     noticeButton->forceActiveFocus();
 }

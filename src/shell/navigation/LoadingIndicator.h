@@ -1,11 +1,14 @@
 #pragma once
 
 #include "platform/widgets/Button.h"
+#include "shell/navigation/ConnectionNotice.h"
 #include "shell/util/Singleton.h"
 
 /// The one overlay that covers the interface while the app waits, and the blocking notice with one button.
 /// `message` names the wait for whoever reads the call; only `desc` is shown. One `Hide` ends any number of
-/// shows. The notice lies over the waits: they come and go beneath it, and only its own button closes it.
+/// shows. Over a wait on a silent server, and over a screen that awaits it, it says that the server does
+/// not answer (`ConnectionNotice`). The blocking notice lies over all that: waits come and go beneath it, and
+/// only its own button closes it.
 class LoadingIndicator : public SceneObject, public Singleton<LoadingIndicator> {
     Q_OBJECT
     QML_ELEMENT
@@ -13,7 +16,8 @@ class LoadingIndicator : public SceneObject, public Singleton<LoadingIndicator> 
     Q_PROPERTY(Button* cancelButton MEMBER cancelButton REQUIRED)
     Q_PROPERTY(Button* cancelButtonWhenDescription MEMBER cancelButtonWhenDescription REQUIRED)
     Q_PROPERTY(Label* description MEMBER description REQUIRED)
-    Q_PROPERTY(SceneObject* notice MEMBER notice REQUIRED)
+    Q_PROPERTY(Label* connectionNotice MEMBER connectionNotice REQUIRED)
+    Q_PROPERTY(SceneObject* noticeLayer MEMBER noticeLayer REQUIRED)
     Q_PROPERTY(Label* noticeText MEMBER noticeText REQUIRED)
     Q_PROPERTY(Button* noticeButton MEMBER noticeButton REQUIRED)
 
@@ -22,31 +26,44 @@ public:
     void Show(const QString& message, const QString& desc = {}, double seconds = -1);
     void ShowCancellable(const QString& message, const QString& desc, Action onCancelled,
                          const QString& cancelname);
-    void Hide() { loadingIndicator->SetActive(false); }
+    void Hide();
     /// A notice that stays until the player closes it, whatever the app shows or waits for meanwhile.
     void ShowNotice(const QString& message, const QString& desc, const QString& buttonName);
 
-    bool IsShown() const { return IsWaiting() || notice->IsActive(); }
+    /// `owner` waits, its screen in view, on a server that should keep speaking: the connection notice
+    /// shows over that screen too when the server falls silent. Until `StopAwaiting`, or the owner's end.
+    void AwaitServer(QObject* owner) { notice.Expect(owner); }
+    void StopAwaiting(QObject* owner) { notice.StopExpecting(owner); }
+    /// The connection notice at once, until the socket connects again or the overlay is next hidden.
+    void ShowConnectionNotice() { notice.ShowNow(); }
+
+    /// The overlay is on view, for a wait, for the connection notice alone, or for the blocking notice.
+    bool IsShown() const { return loadingIndicator->IsActive() || noticeLayer->IsActive(); }
+    /// A wait, or the blocking notice, with this description is on.
     bool IsShowing(const QString& desc) const {
-        return (IsWaiting() && description->Text() == desc) ||
-               (notice->IsActive() && noticeText->Text() == desc);
+        return (waiting && description->Text() == desc) ||
+               (noticeLayer->IsActive() && noticeText->Text() == desc);
     }
     /// Whether the player is the one to close what covers the screen: a wait that they can cancel, or the
-    /// notice with nothing loading beneath it.
+    /// blocking notice with nothing beneath it.
     bool IsCancellable() const {
-        if (!IsWaiting()) return notice->IsActive();
+        if (!loadingIndicator->IsActive()) return noticeLayer->IsActive();
         return cancelButton->IsActive() || cancelButtonWhenDescription->IsActive();
     }
 
 protected:
     void Awake() override;
+    void Start() override { notice.Start(); }
 
 private:
-    bool IsWaiting() const { return loadingIndicator->IsActive(); }
+    friend class ConnectionNotice;
+    void SetConnectionNotice(bool shown);
 
-    SceneObject *loadingIndicator = nullptr, *notice = nullptr;
+    SceneObject *loadingIndicator = nullptr, *noticeLayer = nullptr;
     Button *cancelButton = nullptr, *cancelButtonWhenDescription = nullptr, *noticeButton = nullptr;
-    Label *description = nullptr, *noticeText = nullptr;
+    Label *description = nullptr, *connectionNotice = nullptr, *noticeText = nullptr;
+    bool waiting = false;
+    ConnectionNotice notice{*this};
 };
 
 inline LoadingIndicator& Busy() {

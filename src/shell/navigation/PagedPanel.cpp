@@ -36,10 +36,11 @@ void PagedPanel::onScrollBarValueChange(double value) {
 
 void PagedPanel::Load(const Pager::Page& page, Callback callback) {
     const auto [name, body] = RequestFor(page);
-    Http().SendHTTPRequestAsJSON(name, body, this, [this, page, callback](const HTTPResponse& response) {
-        Receive(
-            page, [&] { return response.AsJson(); }, callback);
-    });
+    Http().SendHTTPRequestAsJSON(name, body, ListAsker(),
+                                 [this, page, callback](const HTTPResponse& response) {
+                                     Receive(
+                                         page, [&] { return response.AsJson(); }, callback);
+                                 });
 }
 
 void PagedPanel::Receive(const Pager::Page& page, const std::function<Json()>& readReply,

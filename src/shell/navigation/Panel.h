@@ -63,6 +63,17 @@ public:
     virtual void OnHide() {}
     /// The name by which the navigation finds the view's layout objects.
     virtual QString GetName() const { return "Panel"; }
+
+    /// Counts the view's showings, and their ends: a reply to a request sent during one showing falls
+    /// silent once it is over (`Asker`).
+    quint64 Showing() const { return showing; }
+
+private:
+    friend class GuiManager;
+    /// Called by the navigation as a showing begins, and when it ends.
+    void NextShowing() { ++showing; }
+
+    quint64 showing = 0;
 };
 
 /// A screen: one is current at a time.

@@ -1,0 +1,113 @@
+#include "shell/navigation/ConnectionNotice.h"
+
+#include "shell/link/HTTPManager.h"
+#include "shell/link/SocketManager.h"
+#include "shell/navigation/GuiManager.h"
+#include "shell/navigation/LoadingIndicator.h"
+
+namespace {
+
+/// Less than a clock tick: what is due that soon is due now.
+constexpr Seconds Soon = 1ms;
+
+std::optional<Seconds> Earliest(std::optional<Seconds> one, std::optional<Seconds> other) {
+    if (!one || !other) return one ? one : other;
+    return std::min(*one, *other);
+}
+
+}  // namespace
+
+void ConnectionNotice::Start() {
+    lastHeard = Loop::Get().RealTime();
+    if (!SocketManager::IsInitialized() || !HTTPManager::IsInitialized()) return;
+    SocketLink& link = Socket().Link();
+    // A link that has never connected raises no "disconnect".
+    if (!link.IsConnected()) socketDownSince = lastHeard;
+    link.OnEvent.Subscribe(this, &ConnectionNotice::OnSocketEvent);
+    Http().OnWaitingChanged.Subscribe(this, [this] { Update(); });
+}
+
+void ConnectionNotice::OnWaitChanged(bool waiting) {
+    if (waiting) {
+        waitingSince = Loop::Get().RealTime();
+        return Update();
+    }
+    waitingSince.reset();
+    offline = shown = false;
+    overlay.SetConnectionNotice(false);
+    // Whatever ended the wait, such as a modal opening, is on view only once this call has returned.
+    nextLook.Cancel();
+    nextLook = Loop::Get().AfterRealTime(this, 0s, [this] { Update(); });
+}
+
+void ConnectionNotice::Expect(QObject* owner) {
+    if (std::ranges::any_of(expectations, [owner](const Expectation& known) { return known.owner == owner; }))
+        return;
+    expectations.push_back({owner, Loop::Get().RealTime()});
+    Update();
+}
+
+void ConnectionNotice::StopExpecting(QObject* owner) {
+    std::erase_if(expectations,
+                  [owner](const Expectation& expectation) { return expectation.owner == owner; });
+    Update();
+}
+
+void ConnectionNotice::ShowNow() {
+    offline = true;
+    Update();
+}
+
+void ConnectionNotice::OnSocketEvent(const SocketEvent& event) {
+    const Seconds now = Loop::Get().RealTime();
+    if (event.name == "disconnect") {
+        if (!socketDownSince) socketDownSince = now;
+    } else if (event.name == "connect") {
+        lastHeard = now;
+        socketDownSince.reset();
+        offline = false;
+    } else {
+        lastHeard = now;
+        if (expectations.empty() && !shown) return;  // Changes nothing, and a stream brings many.
+    }
+    Update();
+}
+
+std::optional<Seconds> ConnectionNotice::WaitingSince() const {
+    std::optional<Seconds> since = waitingSince;
+    for (const Expectation& expectation : expectations) since = Earliest(since, expectation.since);
+    return since;
+}
+
+std::optional<Seconds> ConnectionNotice::SilentSince() const {
+    std::optional<Seconds> since = socketDownSince;
+    if (HTTPManager::IsInitialized()) since = Earliest(since, Http().SilentSince());
+    for (const Expectation& expectation : expectations)
+        since = Earliest(since, std::max(expectation.since, lastHeard));
+    return since;
+}
+
+void ConnectionNotice::Update() {
+    nextLook.Cancel();
+    std::erase_if(expectations, [](const Expectation& expectation) { return !expectation.owner; });
+    const auto waiting = WaitingSince();
+    const auto silent = SilentSince();
+    shown = offline;
+    if (waiting && silent) {
+        const Seconds wait = std::max(*waiting, *silent) + Patience - Loop::Get().RealTime();
+        if (wait >= Soon)
+            nextLook = Loop::Get().AfterRealTime(this, wait, [this] { Update(); });
+        else if (!waitingSince && IsUnderModal())
+            nextLook = Loop::Get().AfterRealTime(this, Recheck, [this] { Update(); });
+        else
+            shown = true;
+    }
+    overlay.SetConnectionNotice(shown);
+}
+
+bool ConnectionNotice::IsUnderModal() {
+    return GuiManager::IsInitialized() && std::ranges::any_of(Gui().Slots(), [](const LayoutSlot* slot) {
+               const auto* modal = qobject_cast<const Modal*>(slot->Built());
+               return modal && modal->IsOpen();
+           });
+}
