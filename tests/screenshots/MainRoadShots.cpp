@@ -19,6 +19,7 @@ TEST_F(Screenshots, StartAndSignIn) {
     Shoot("LoadingPanel");
     Busy().ShowNotice("", "L'application est en maintenance: retour à 14 h", "Retour");
     Shoot("LoadingIndicator");
+    Tap("Retour");  // Nothing else closes the notice.
 
     Gui().Open("MenuPanel");
     WaitFor([this] { return Shows("Vérifier votre connexion internet"); }, "the connection notice");
