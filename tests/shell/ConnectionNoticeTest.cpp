@@ -75,6 +75,24 @@ TEST_F(ConnectionNoticeTest, TheStartSaysSoOnASilentServerAndGoesOnAsking) {
     }
 }
 
+TEST_F(ConnectionNoticeTest, AnEmitLeftUnansweredOnAConnectedLinkIsSaidSoUntilItsReply) {
+    Config().ClearCredentials();
+    Gui().Open("ConnexionPanel");
+    Type("ConnexionPanel/user", "ana");
+    Type("ConnexionPanel/password", "banane");
+    Press(Qt::Key_Return);
+    ASSERT_EQ(socket->Count("api:login"), 1);
+    Advance(9.5s);
+    EXPECT_TRUE(Busy().IsShown());
+    EXPECT_FALSE(Shows(Notice));
+    Advance(1s);
+    EXPECT_TRUE(Shows(Notice)) << "the link is up, but the server has said nothing since the emit";
+
+    socket->Reply("api:login", {{"success", false}, {"message", "Mot de passe incorrect"}});
+    EXPECT_FALSE(Shows(Notice));
+    EXPECT_FALSE(Busy().IsShown());
+}
+
 TEST_F(ConnectionNoticeTest, AWaitGoesQuietOnAServerThatAnswersOrIsOnlyIdle) {
     Restart();
     Refuse(20s);

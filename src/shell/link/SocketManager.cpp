@@ -48,7 +48,8 @@ void SocketManager::Emit(const QString& request, Json data, SocketLink::WhenDown
 void SocketManager::Emit(const QString& request, Json data, Asker asker, Handler reply) {
     Emit(request, std::move(data));
     Add({request, nullptr, [reply](const SocketEvent& event) { reply(event.argument); }, Kind::Reply,
-         std::move(asker)});
+         std::move(asker), Loop::Get().RealTime()});
+    OnAwaitingChanged.Raise();
 }
 
 void SocketManager::Emit(const QString& request, Asker asker, Handler reply) {
@@ -110,7 +111,16 @@ std::shared_ptr<SocketManager::Subscription> SocketManager::TakeReply(const QStr
     if (oldest == subscriptions.end()) return nullptr;
     auto reply = *oldest;
     subscriptions.erase(oldest);
+    OnAwaitingChanged.Raise();
     return reply;
+}
+
+std::optional<Seconds> SocketManager::AwaitedSince(Seconds notBefore) const {
+    const auto oldest = std::ranges::find_if(subscriptions, [&](const auto& subscription) {
+        return subscription->kind == Kind::Reply && subscription->sent >= notBefore;
+    });
+    if (oldest == subscriptions.end()) return std::nullopt;
+    return (*oldest)->sent;
 }
 
 void SocketManager::DeliverTo(const Subscription& subscription, const SocketEvent& event) {
@@ -138,5 +148,6 @@ void SocketManager::RefuseLostRequests() {
         lost.push_back(subscription);
         return true;
     });
+    if (!lost.empty()) OnAwaitingChanged.Raise();
     for (const auto& request : lost) DeliverTo(*request, refusal);
 }

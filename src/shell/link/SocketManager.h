@@ -49,6 +49,12 @@ public:
 
     SocketLink& Link() const { return *socket; }
 
+    /// In real time, when the oldest emit sent from `notBefore` on that still awaits its reply was sent. None
+    /// while none awaits.
+    std::optional<Seconds> AwaitedSince(Seconds notBefore) const;
+    /// Raised when an emit starts awaiting its reply, and when replies are taken.
+    Event<> OnAwaitingChanged;
+
     Event<const User&> OnUserUpdate;
     Event<const Duel&> OnDuelFound;
     Event<const Trivia&> OnTriviaStart;
@@ -71,8 +77,9 @@ private:
         QPointer<QObject> owner;
         std::function<void(const SocketEvent&)> handler;
         Kind kind = Kind::Lasting;
-        /// For a reply: who waits for it, when it is not simply the owner.
+        /// For a reply: who waits for it, when it is not simply the owner, and when it was asked for.
         Asker asker{};
+        Seconds sent{};
     };
     void Add(Subscription subscription);
     void Remove(const std::function<bool(const Subscription&)>& unwanted);

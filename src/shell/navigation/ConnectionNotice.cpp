@@ -25,6 +25,7 @@ void ConnectionNotice::Start() {
     if (!link.IsConnected()) socketDownSince = lastHeard;
     link.OnEvent.Subscribe(this, &ConnectionNotice::OnSocketEvent);
     Http().OnWaitingChanged.Subscribe(this, [this] { Update(); });
+    Socket().OnAwaitingChanged.Subscribe(this, [this] { Update(); });
 }
 
 void ConnectionNotice::OnWaitChanged(bool waiting) {
@@ -82,6 +83,11 @@ std::optional<Seconds> ConnectionNotice::WaitingSince() const {
 std::optional<Seconds> ConnectionNotice::SilentSince() const {
     std::optional<Seconds> since = socketDownSince;
     if (HTTPManager::IsInitialized()) since = Earliest(since, Http().SilentSince());
+    // The emits of the overlay's wait: one that the server never answers must not darken every later wait.
+    // Any event since an emit left says that the server is there.
+    if (waitingSince && SocketManager::IsInitialized())
+        if (const auto awaited = Socket().AwaitedSince(*waitingSince))
+            since = Earliest(since, std::max(*awaited, lastHeard));
     for (const Expectation& expectation : expectations)
         since = Earliest(since, std::max(expectation.since, lastHeard));
     return since;

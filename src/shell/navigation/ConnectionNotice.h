@@ -11,8 +11,8 @@ struct SocketEvent;
 /// the busy overlay, or on a screen that expects the server to keep speaking. It goes by itself as soon as
 /// the server speaks again; the requests go on being sent meanwhile.
 ///
-/// The server is silent while the socket is down, while the posts have had no response for that long, or
-/// while a screen that expects it to speak has heard nothing from it for that long.
+/// The server is silent while the socket is down, while the posts, or the emits of the overlay's wait, have
+/// had no answer for that long, or while a screen that expects it to speak has heard nothing for that long.
 class ConnectionNotice : public QObject {
 public:
     static constexpr Seconds Patience = 10s;
