@@ -4,12 +4,16 @@ BUILD = build/$(PRESET)
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 180
 
-.PHONY: run test lint format screenshots bench sanitize fuzz setup configure display
+.PHONY: run second-player test lint format screenshots bench sanitize fuzz setup configure display
 
 run: display setup
 	cmake --preset release
 	cmake --build build/release --target jubolark
 	scripts/run.sh
+
+# A second window on the server that `make run` started, for a second player.
+second-player: display
+	scripts/second-player.sh
 
 test: configure
 	cmake --build $(BUILD)

@@ -2,11 +2,12 @@
 # Starts the development server, runs the app against it, and stops the server when the app ends.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/local-server.sh
 
 exec {output}< <(exec node devserver)
 server=$!
-overrides=$(mktemp -d)
-trap 'kill "$server" 2>/dev/null; rm -rf "$overrides"' EXIT
+# The server may have stopped before the app: that is no failure of the run.
+trap 'kill "$server" 2>/dev/null || true; rm -f "$ServerAddressFile"' EXIT
 
 if ! read -r -u "$output" ready; then
     echo "The development server did not start. Is port ${PORT:-3000} taken? Choose another with PORT=3001 make run" >&2
@@ -15,10 +16,8 @@ fi
 echo "Development server $ready"
 cat <&"$output" &
 
-# The app's built-in record names port 3000.
-if [[ -n ${PORT:-} && -z ${JUBOLARK_ASSETS:-} ]]; then
-    mkdir "$overrides/environments"
-    sed "s|http://127.0.0.1:3000|${ready##* }|" assets/environments/LOCAL.json >"$overrides/environments/LOCAL.json"
-    export JUBOLARK_ASSETS=$overrides
-fi
+address=${ready##* }
+mkdir -p build
+echo "$address" >"$ServerAddressFile"
+point_app_at "$address"
 build/release/jubolark "$@"

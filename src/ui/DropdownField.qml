@@ -9,7 +9,6 @@ DropdownBase {
     id: field
 
     property alias label: caption.text
-    property string placeholder
     property bool invalid: false
 
     implicitHeight: combo.y + combo.height

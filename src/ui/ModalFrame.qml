@@ -13,6 +13,8 @@ Item {
     property string closeHandler
     /// A press outside the dialog runs `closeHandler` too.
     property bool closesOnOutsidePress: false
+    /// The dialog keeps below a notification banner, so that its title and its cross stay in reach.
+    readonly property real dialogTop: Math.max(Theme.gapMedium, mapFromItem(null, 0, Theme.bannerBottom).y + Theme.gapSmall)
 
     anchors.fill: parent
     onVisibleChanged: if (visible) { entrance.restart(); list.topRequested(); }
@@ -32,9 +34,9 @@ Item {
     Graphic {
         id: dialog
         x: Math.round((frame.width - width) / 2)
-        y: Math.round((frame.height - height) / 2)
+        y: Math.max(frame.dialogTop, Math.round((frame.height - height) / 2))
         width: Math.min(frame.width - 2 * Theme.gapMedium, Theme.dialogWidth)
-        height: Math.min(frame.height - 2 * Theme.gapMedium, list.implicitHeight + 2 * Theme.gapSmall)
+        height: Math.min(frame.height - frame.dialogTop - Theme.gapMedium, list.implicitHeight + 2 * Theme.gapSmall)
         tappable: true
         Accessible.role: Accessible.Dialog
         Accessible.name: heading.text

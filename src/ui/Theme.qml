@@ -25,6 +25,9 @@ QtObject {
     property color accent: mint
     property color accentSecond: banana
     property color accentText: ink
+    // The lower edge of the notification banner in the window while one shows, else 0: the banner keeps it up
+    // to date, and the dialogs keep below it.
+    property real bannerBottom: 0
 
     readonly property real dimmed: 0.4
     readonly property real edgeDarkness: 1.25

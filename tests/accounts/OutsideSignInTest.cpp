@@ -60,7 +60,7 @@ TEST_F(OutsideSignInTest, OnlyAPlainSuccessSignsIn) {
             EXPECT_FALSE(Config().HasToken());
             EXPECT_TRUE(Config().appleToken.isEmpty());
         }
-        Tap("cancelButtonWhenDescription");
+        Tap("Retour");
         SignInWith(service, "ConnexionModal");
         const Json sent = http->Reply(request, Success());
         EXPECT_EQ(Config().fbToken, OptionalField<QString>(sent, "fbToken"));

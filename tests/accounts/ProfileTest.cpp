@@ -1,6 +1,7 @@
 #include "accounts/profile/Draggable.h"
 #include "platform/scene/Input.h"
 #include "platform/widgets/Dropdown.h"
+#include "platform/widgets/Toggle.h"
 #include "support/ScreenTest.h"
 
 class ProfileTest : public ScreenTest {
@@ -116,6 +117,32 @@ TEST_F(ProfileTest, EditingSendsBackWhatThePlayerDidNotChoose) {
         "avatar": "a1", "number": "4", "postalCode": "7000", "appUUID": "u1"})"));
     EXPECT_EQ(Config().user->postal_code, "7000");
     EXPECT_EQ(analytics->Count("profil_complet"), 1);
+}
+
+TEST_F(ProfileTest, AGenderIsStoredOnlyOnceChosenAndReadByItsName) {
+    // She never gave one: the profile says so, and a save of her new password keeps it that way.
+    Gui().Open("ProfilePanel");
+    EXPECT_TRUE(Find<Toggle>("inconnu")->IsOn());
+    Type("password", "secret1");
+    Type("passwordConfirm", "secret1");
+    EXPECT_EQ(SaveWith("OnSave").at("gender"), "");
+    Gui().Open("EditProfilePanel");
+    EXPECT_EQ(Find<Dropdown>("sexeInput")->Value(), -1);
+    auto* genders = Find<Dropdown>("sexeInput");
+    genders->pick(static_cast<int>(genders->Options().indexOf("Non précisé")));
+    EXPECT_EQ(SaveWith("onEdit").at("gender"), "");
+    EXPECT_EQ(Config().user->gender, "");
+
+    // Said on the profile, it reads the same on the edit screen, and goes back as it was stored.
+    Gui().Open("ProfilePanel");
+    Tap("Homme");
+    EXPECT_EQ(SaveWith("OnSave").at("gender"), "Homme");
+    Tap("inconnu");
+    EXPECT_EQ(SaveWith("OnSave").at("gender"), "inconnu");
+    Gui().Open("EditProfilePanel");
+    EXPECT_FALSE(Shows("inconnu"));
+    EXPECT_EQ(Find<Dropdown>("sexeInput")->SelectedText(), "Non précisé");
+    EXPECT_EQ(SaveWith("onEdit").at("gender"), "inconnu");
 }
 
 TEST_F(ProfileTest, TheStatisticsOpenOnceTheProductsAreCounted) {

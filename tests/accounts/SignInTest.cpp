@@ -48,7 +48,7 @@ TEST_F(SignInTest, RefusalsAndUnusableRepliesStoreNothing) {
 
     Submit("ConnexionPanel");
     socket->Reply("api:login", Verdict(false, "banned#triche#extra"));
-    EXPECT_EQ(Text("description"), "Vous avez été banni pour la raison suivante: triche");
+    EXPECT_EQ(Text("noticeText"), "Vous avez été banni pour la raison suivante: triche");
     Tap("Retour");
     EXPECT_EQ(Text("ConnexionPanel/user"), " ana");
 }
@@ -78,7 +78,7 @@ TEST_F(SignInTest, TheStartScreenTriesOnePairPerShowing) {
     EXPECT_EQ(http->Reply("applelogin", Verdict(true, "maintain#")).at("email"), "");
     EXPECT_EQ(Screen(), "LoadingPanel");
     EXPECT_EQ(Config().appToken, "new");
-    EXPECT_EQ(Text("description"), "L'application est en maintenance: ");
+    EXPECT_EQ(Text("noticeText"), "L'application est en maintenance: ");
     EXPECT_EQ(analytics->Count("login"), 1);
 }
 
@@ -95,6 +95,33 @@ TEST_F(SignInTest, OnlyARefusalClearsTheStoredToken) {
     http->Reply("logintoken", {{"success", false}});
     EXPECT_FALSE(Config().HasToken());
     EXPECT_EQ(Screen(), "LoadingPanel");
+}
+
+TEST_F(SignInTest, TheBanOrMaintenanceNoticeOutlastsTheLoadingAndEveryScreenChange) {
+    const std::function<void()> signIns[] = {
+        [this] {
+            SignIn();
+            Gui().Open("MenuPanel");
+            http->Reply("logintoken", Verdict(false, "maintain#travaux#"));
+        },
+        [this] {
+            Tap("Se connecter");
+            Submit("ConnexionPanel");
+            socket->Reply("api:login", Verdict(true, "maintain#travaux#"));
+        }};
+    for (const auto& signIn : signIns) {
+        signIn();
+        ASSERT_EQ(Screen(), "LoadingPanel");
+        FinishLoading({{"user", ToJson(Samples::Player())}});
+        Gui().Open("FeedbackPanel");
+        EXPECT_EQ(Screen(), "FeedbackPanel");
+        EXPECT_TRUE(Busy().IsShowing("L'application est en maintenance: travaux"));
+        EXPECT_TRUE(IsVisible("Retour"));
+
+        Tap("Retour");
+        EXPECT_FALSE(Busy().IsShown() || IsVisible("Retour"));
+        Gui().ShowHome();
+    }
 }
 
 }  // namespace

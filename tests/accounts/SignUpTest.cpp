@@ -96,7 +96,7 @@ TEST_F(SignUpTest, TheWizardRegistersThenSignsIn) {
     EXPECT_EQ(http->Reply("register", Success()), Json::parse(R"({
         "username": "zoe", "password": "secret", "avatar": "f2", "email": "zoe@courriel.example",
         "parrain": "Ana#42", "name": "Roux", "firstName": "Zoé", "sexe": "Femme", "birthday": "2001-02-03",
-        "address": "Rue Haute", "numero": "4", "codePostal": "1000", "locality": "Mons", "pays": "Belgique"})"));
+        "address": "Rue Haute", "numero": "4", "codePostal": "1000", "locality": "Mons", "pays": ""})"));
     const Json referral = analytics->Events("parrain_code_used").at(0);
     EXPECT_EQ(referral.at("parrain_code_used_parrain_code"), "ana#42");
     EXPECT_EQ(Field<QString>(referral, "parrain_code_used_date"),
@@ -106,6 +106,29 @@ TEST_F(SignUpTest, TheWizardRegistersThenSignsIn) {
     EXPECT_EQ(Config().appToken, "jeton");
     EXPECT_EQ(Screen(), "LoadingPanel");
     EXPECT_FALSE(IsVisible("InscriptionModal"));
+}
+
+TEST_F(SignUpTest, TheStepButtonsKeepTheirPlaceFromStepToStep) {
+    OpenWizard();
+    FillWizard();
+    while (Text("pageText") != "Étape 2/5") Tap("PagePrevious");
+    const QQuickItem* back = Find("InscriptionModal/Retour");
+    WaitFor(
+        [back] {
+            for (const QQuickItem* item = back; item; item = item->parentItem())
+                if (item->scale() != 1) return false;
+            return true;
+        },
+        "the dialog's entrance");
+    QSet<double> heights;
+    while (true) {
+        Draw();
+        heights << back->mapToScene(back->boundingRect().center()).y();
+        if (IsVisible("CGU")) break;
+        Tap("PageNext");
+    }
+    EXPECT_EQ(Text("pageText"), "Étape 5/5");
+    EXPECT_EQ(heights.size(), 1) << heights.size() << " different heights over the steps";
 }
 
 TEST_F(SignUpTest, ARefusedSignInLeavesTheWizardOpenAndReopeningEmptiesIt) {
@@ -118,7 +141,7 @@ TEST_F(SignUpTest, ARefusedSignInLeavesTheWizardOpenAndReopeningEmptiesIt) {
     EXPECT_FALSE(Config().HasToken());
     EXPECT_FALSE(analytics->properties.contains("parrain"));
 
-    Tap("cancelButtonWhenDescription");
+    Tap("Retour");
     Tap("InscriptionModal/OnBack");
     OpenWizard();
     EXPECT_EQ(Text("pageText"), "Étape 1/5");

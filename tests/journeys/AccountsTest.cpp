@@ -61,6 +61,17 @@ TEST_F(AccountJourney, SignsUpThroughTheFacebookStandIn) {
     EXPECT_EQ(server.Requests("fblogin").size(), 3);  // As a newcomer, once registered, and at the restart.
 }
 
+TEST_F(AccountJourney, TheMaintenanceNoticeWaitsOverTheHubForItsButton) {
+    Launch();
+    SignIn();
+    server.Post("maintenance", {{"reason", "travaux"}});
+    Restart();
+    EXPECT_TRUE(Busy().IsShowing("L'application est en maintenance: travaux"));
+    Tap("Retour");
+    EXPECT_FALSE(Busy().IsShown());
+    EXPECT_EQ(Screen(), "HomePartnerPanel");
+}
+
 TEST_F(AccountJourney, ALinkOpensItsPageAtLaunchAndInTheRunningApp) {
     Launch();
     SignIn();

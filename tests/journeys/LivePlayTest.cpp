@@ -28,6 +28,14 @@ protected:
         WaitForVisible("infoText");
         return Text("infoText");
     }
+    /// From the duel's choice of a friend.
+    void Invite(const QString& name) {
+        WaitForScreen("FriendPanel");
+        for (QQuickItem* row : FindAll("friendContainer/Row"))
+            if (row->findChild<Label*>("FriendText")->Text() == name)
+                return Tap(row->findChild<QQuickItem*>("ButtonBackground"));
+        FAIL() << "No row for " << qPrintable(name);
+    }
 };
 
 class TwoPlayers : public LivePlay {
@@ -54,6 +62,17 @@ TEST_F(TwoPlayers, TheWinnerTakesTheLosersStake) {
     EXPECT_EQ(Text("DuelInfoModal/points"), "248 <sprite=0>");
     EXPECT_EQ(lila.Text("infoText"), "Félicitations");
     EXPECT_EQ(lila.Text("DuelInfoModal/points"), "122 <sprite=0>");
+}
+
+TEST_F(TwoPlayers, AFriendAcceptsAnInvitationFromHerRequests) {
+    SecondPlayer lila(*this, server);
+    ASSERT_EQ(lila.Text("HomePartnerPanel/pseudo"), "lila");  // Online, and so open to invitations.
+    ChooseInMenu("Duel");
+    Tap("OnDuelFriend");
+    Invite("lila");
+    for (const QString control : {"ShowMenu", "Mes demandes", "Accepter"}) lila.Tap(control);
+    WaitForVisible("question");
+    EXPECT_EQ(lila.Text("question"), Text("question"));
 }
 
 TEST_F(TwoPlayers, AnOpponentWhoDropsForfeits) {
@@ -84,18 +103,11 @@ TEST_F(LivePlay, ADuelLostWithTheServerIsCancelledAndTheNextOneIsPlayed) {
 }
 
 TEST_F(LivePlay, OneFriendRefusesTheInvitationAndAnotherAccepts) {
-    const auto invite = [this](const QString& name) {
-        WaitForScreen("FriendPanel");
-        for (QQuickItem* row : FindAll("friendContainer/Row"))
-            if (row->findChild<Label*>("FriendText")->Text() == name)
-                return Tap(row->findChild<QQuickItem*>("ButtonBackground"));
-        FAIL() << "No row for " << qPrintable(name);
-    };
     ChooseInMenu("Duel");
     Tap("OnDuelFriend");
-    invite("Grincheux");
+    Invite("Grincheux");
     WaitForToast("a refusé");
-    invite("Capucine");
+    Invite("Capucine");
     Tap(RightAnswer());
     EXPECT_EQ(Result(), "Félicitations");
     EXPECT_EQ(Config().user->bananas, 250) << "training has no stake";

@@ -53,6 +53,23 @@ TEST_F(LootboxTest, TheHubOpensTheBoxWithTheMonthsContests) {
     EXPECT_FALSE(IsVisible("day") || IsVisible("next"));
 }
 
+TEST_F(LootboxTest, ADragTurnsTheCarouselAndOnlyATapOpensTheContest) {
+    ShowBox({Contest("A"), Contest("B"), Contest("C")});
+    Draw();
+    const QQuickItem* card = Find("productContainer/ContestCarouselTile");
+    const QPoint centre = card->mapToScene(card->boundingRect().center()).toPoint();
+    const QPoint sideways(static_cast<int>(card->width() / 3), 0);
+    for (const auto& [from, to, shown] : {std::tuple(centre + sideways, centre - sideways, "B"),
+                                          {centre + sideways, centre - sideways, "C"},
+                                          {centre - sideways, centre + sideways, "B"}}) {
+        Swipe(from, to);
+        EXPECT_EQ(Text("productname"), shown);
+        EXPECT_FALSE(IsVisible("PartnerContestModal"));
+    }
+    Tap("productContainer/ContestCarouselTile");
+    EXPECT_TRUE(IsVisible("PartnerContestModal"));
+}
+
 TEST_F(LootboxTest, ABoxIsClaimedUntilItIsGrantedAndAgainAfterALogout) {
     for (const bool granted : {false, true}) {
         ShowBox();

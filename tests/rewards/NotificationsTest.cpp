@@ -2,6 +2,7 @@
 #include <QDBusVirtualObject>
 
 #include "platform/services/LocalNotifications.h"
+#include "rewards/shop/ProductModal.h"
 #include "support/Processes.h"
 #include "support/ScreenTest.h"
 
@@ -52,6 +53,33 @@ TEST_F(NotificationsTest, EachPushLightsTheBellAndHasABannerForThreeSeconds) {
     application->OnFocusChanged.Raise(true);
     socket->Reconnect();  // The answer is lost on the way.
     EXPECT_TRUE(IsBellLit());
+}
+
+TEST_F(NotificationsTest, BannersLeaveTheTitleAndTheCrossOfAModalInSightAndInReach) {
+    SetSpace();
+    for (const QSize size : {Window()->size(), Window()->minimumSize()}) {
+        SCOPED_TRACE(qPrintable(QString("%1 × %2").arg(size.width()).arg(size.height())));
+        Window()->resize(size);
+        Gui().ShowModal<ProductModal>(FromJson<Products>(Json{{"id", "scarf"}, {"name", "Écharpe"}}));
+        socket->Push("api:notif-receive", {{"notif", Notif(4)}});
+        socket->Push("api:notif-receive", {{"notif", Notif(5, "Encore")}});
+        Draw();
+
+        SceneObject* modal = Find("ProductModal");
+        const QList<Label*> labels = modal->findChildren<Label*>();
+        const auto title = std::ranges::find(labels, "Vous craquez ?", &Label::Text);
+        ASSERT_NE(title, labels.end());
+        for (QQuickItem* control : {*title, Find<Label>("ProductModal/Fermer")}) {
+            const QRectF area = control->mapRectToScene(control->boundingRect());
+            for (const QQuickItem* banner : FindAll("NotifBubble"))
+                EXPECT_FALSE(area.intersects(banner->mapRectToScene(banner->boundingRect())));
+            const QQuickItem* taker = ItemAt(area.center());
+            EXPECT_TRUE(taker && modal->isAncestorOf(taker));
+        }
+        Tap("ProductModal/Fermer");
+        EXPECT_FALSE(IsVisible("ProductModal"));
+        Advance(3s);
+    }
 }
 
 TEST_F(NotificationsTest, RequestsAreAnsweredFromTheirRow) {

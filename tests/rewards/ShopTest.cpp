@@ -27,9 +27,27 @@ TEST_F(ShopTest, TheProductModalShowsOneProductAndWhatWouldBeLeft) {
     EXPECT_EQ(analytics->Events("product_viewed").at(0).at("product_viewed_namespace_ID"), "foot");
 }
 
+TEST_F(ShopTest, ALongStockTextLeavesTheWordBesideItWhole) {
+    Window()->resize(Window()->minimumSize());
+    Tap("foot");
+    Json scarf = Product("scarf", "15");
+    scarf["stock"] = "Plus que 12 en stock";
+    http->Reply("getpartnerproducts", {{"products", {scarf, Product("cap", "20")}}});
+    Draw();
+    for (const QString tile : {"scarf", "cap"}) {
+        const QList<Label*> labels = Find(tile)->findChildren<Label*>();
+        const auto word = std::ranges::find(labels, "Disponible", &Label::Text);
+        ASSERT_NE(word, labels.end());
+        EXPECT_GE((*word)->width(), (*word)->implicitWidth()) << qPrintable(tile);
+    }
+}
+
 TEST_F(ShopTest, BuyingWaitsForTheServersWordAndAGuestMustSignIn) {
     Tap("foot");
     http->Reply("getpartnerproducts", {{"products", {Product("scarf", "15")}}});
+    const QPoint tile = (Draw(), Find("scarf")->mapToScene({40, 40}).toPoint());
+    Swipe(tile, tile + QPoint(40, 0));  // A drag is no tap, even on a tile that takes taps.
+    EXPECT_FALSE(IsVisible("ProductModal"));
     Tap("scarf");
     const QPoint buy = (Draw(), Find("Acheter")->mapToScene({30, 20}).toPoint());
     Tap("Acheter");

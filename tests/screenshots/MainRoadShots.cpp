@@ -17,8 +17,9 @@ TEST_F(Screenshots, StartAndSignIn) {
     Shoot("MenuPanel");
     Gui().Open("LoadingPanel");
     Shoot("LoadingPanel");
-    Busy().ShowCancellable("", "L'application est en maintenance: retour à 14 h", {}, "Retour");
+    Busy().ShowNotice("", "L'application est en maintenance: retour à 14 h", "Retour");
     Shoot("LoadingIndicator");
+    Tap("Retour");  // Nothing else closes the notice.
 
     Gui().Open("MenuPanel");
     WaitFor([this] { return Shows("Vérifier votre connexion internet"); }, "the connection notice");

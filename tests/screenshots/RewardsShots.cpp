@@ -34,10 +34,15 @@ TEST_F(Screenshots, Shop) {
 
     Tap("ShowHomePartner");
     EnterSpace("aubelac");
-    server.Post("notify", {{"username", "jubo"}, {"name", "Léo"}, {"info", "On se voit au stade ?"}});
-    WaitForVisible("NotifBanner/NotifBubble");
+    const auto notify = [this](const QString& text) {
+        server.Post("notify", {{"username", "jubo"}, {"name", "Léo"}, {"info", text}});
+        WaitForVisible("NotifBanner/NotifBubble");
+    };
+    notify("On se voit au stade ?");
     Shoot("NotifManager");
+    WaitFor([this] { return !IsVisible("NotifBanner/NotifBubble"); }, "the banner to go");
     Tap("aubelac-echarpe");
+    notify("Tu prends l'écharpe ?");  // The modal's title and cross stay clear of it.
     Shoot("ProductModal");
 }
 

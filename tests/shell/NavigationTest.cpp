@@ -123,6 +123,40 @@ TEST_F(NavigationTest, TheSideMenuFollowsTheUserAndClosesOnAPressOutside) {
     EXPECT_FALSE(IsVisible("GlobalDTRightMenuST"));
 }
 
+TEST_F(NavigationTest, TheOpenSideMenuKeepsWheelsAndDragsFromTheScreenUnderIt) {
+    SignIn();
+    constexpr int slideMs = 500;  // Long enough for the menu to slide in, or for a flick to show.
+    Window()->resize(Window()->minimumSize());  // The hub's list is then longer than the screen.
+    Tap("ShowMenu");
+    QTest::qWait(slideMs);
+    const auto listIn = [this](const QString& path) {
+        const QList<QQuickItem*> items = Find(path)->findChildren<QQuickItem*>();
+        return *std::ranges::find_if(
+            items, [](const QQuickItem* item) { return item->inherits("QQuickFlickable"); });
+    };
+    const QQuickItem* hub = listIn("HomePartnerPanel");
+    ASSERT_GT(hub->property("contentHeight").toDouble(), hub->height());
+
+    const auto centre = [this](const QString& path) {
+        const QQuickItem* item = Find(path);
+        return item->mapToScene(item->boundingRect().center()).toPoint();
+    };
+    const QPoint outside(5, 400), header = centre("GlobalDTRightMenuST/pseudo"),
+                                  entries = centre("GlobalDTRightMenuST/Mon profil");
+    for (const QPoint at : {outside, header, entries}) {
+        for (const int delta : {-360, -360, -360, 360}) {
+            QWheelEvent wheel(at, at, {}, {0, delta}, {}, {}, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(Window(), &wheel);
+        }
+    }
+    Swipe(header, header - QPoint(0, 200));
+    QTest::qWait(slideMs);
+    EXPECT_EQ(hub->property("contentY").toDouble(), 0);
+    EXPECT_GT(listIn("GlobalDTRightMenuST")->property("contentY").toDouble(), 0)
+        << "the menu's own list scrolls";
+    EXPECT_TRUE(IsVisible("GlobalDTRightMenuST"));
+}
+
 TEST_F(NavigationTest, LogoutAndResetClearTheCredentialsWithOrWithoutAReply) {
     SignIn();
     Config().appleToken = "apple";

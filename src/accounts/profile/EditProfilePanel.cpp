@@ -1,7 +1,9 @@
 #include "accounts/profile/EditProfilePanel.h"
 
+#include "accounts/profile/Gender.h"
 #include "accounts/profile/User.h"
 #include "accounts/signup/CountryListFactory.h"
+#include "shell/Screens.h"
 
 namespace {
 
@@ -17,7 +19,7 @@ void Offer(Dropdown* dropdown, QStringList options, const QString& current) {
 void EditProfilePanel::Fill(const User& shown) {
     ProfileForm::Fill(shown);
     Offer(country, CountryListFactory::GetCountryList_FR(), shown.country);
-    Offer(sexeInput, Genders(), shown.gender);
+    Offer(sexeInput, Gender::Labels(), Gender::LabelOf(shown.gender));
 }
 
 void EditProfilePanel::onEdit() {
@@ -27,9 +29,11 @@ void EditProfilePanel::onEdit() {
     if (!check.Passed()) return;
 
     const QString number = home->numero->Text(), postalCode = home->postalCode->Text();
-    Json fields = PersonalFields(sexeInput->SelectedText(), country->SelectedText());
+    const QString gender =
+        Gender::ToSave(Gender::ValueOf(sexeInput->SelectedText()), Config().RequireUser().gender);
+    Json fields = PersonalFields(gender, country->SelectedText());
     fields.update({{"number", number}, {"postalCode", postalCode}});
-    Save(fields, !sexe.isEmpty(), [number, postalCode](User& user) {
+    Save(fields, !sexe.isEmpty() && Gender::IsGiven(gender), [number, postalCode](User& user) {
         user.numero = number;
         user.postal_code = postalCode;
     });

@@ -26,7 +26,7 @@ EditProfilePanel {
 
             Heading { text: "Livraison" }
             AddressFields { id: addressFields }
-            DropdownField { id: countryField; objectName: "country"; label: "Pays"; placeholder: "Choisir un pays" }
+            CountryField { id: countryField; objectName: "country" }
         }
         JuboButton { text: "Enregistrer"; handler: "onEdit" }
     }

@@ -4,11 +4,6 @@
 
 #include "platform/widgets/InputField.h"
 
-/// The genders on offer, as they are stored.
-inline QStringList Genders() {
-    return {"Femme", "Homme", "Autre"};
-}
-
 /// The last and first names. Its look is `NameFields.qml`.
 class NameForm : public SceneObject {
     Q_OBJECT

@@ -1,10 +1,10 @@
 #include "accounts/profile/ProfilePanel.h"
 
+#include "accounts/profile/Gender.h"
 #include "shell/Screens.h"
 
 namespace {
 
-const QString UnknownGender = QStringLiteral("inconnu");
 const QString Unconfirmed = QStringLiteral("Vous n'avez pas encore confirmé votre compte");
 
 }  // namespace
@@ -17,7 +17,7 @@ void ProfilePanel::Fill(const User& shown) {
     passwordConfirm->SetText({});
     country->SetText(shown.country);
     for (Toggle* toggle : gender->Toggles())
-        toggle->SetOn(toggle->Name() == (shown.gender.isEmpty() ? UnknownGender : shown.gender));
+        toggle->SetOn(toggle->Name() == (shown.gender.isEmpty() ? Gender::Unspecified : shown.gender));
     FillCounters(shown);
     OnUserUpdate(shown);
 }
@@ -68,10 +68,10 @@ void ProfilePanel::OnSave() {
 
     // No toggle is on while the user's gender is none of theirs; it is then kept.
     const Toggle* chosen = gender->ActiveToggle();
-    const QString genderValue = chosen ? chosen->Name() : Config().RequireUser().gender;
+    const QString genderValue = Gender::ToSave(chosen ? chosen->Name() : "", Config().RequireUser().gender);
     Json fields{{"password", password->Text()}};
     fields.update(PersonalFields(genderValue, country->Text()));
-    Save(fields, genderValue != UnknownGender, [this](const User& saved) {
+    Save(fields, Gender::IsGiven(genderValue), [this](const User& saved) {
         if (saved.validated) return OnUserUpdate(saved);
         RequestConfirmation([this] { noticeText->SetText(Unconfirmed); });
     });

@@ -51,10 +51,9 @@ std::optional<bool> SignIn::AsksToRegister(const Reply& reply) {
 bool SignIn::ShowBanOrMaintenance(const QString& message) {
     const QString reason = message.section('#', 1, 1);
     if (message.startsWith("banned#"))
-        Busy().ShowCancellable("Bannissement", "Vous avez été banni pour la raison suivante: " + reason, {},
-                               "Retour");
+        Busy().ShowNotice("Bannissement", "Vous avez été banni pour la raison suivante: " + reason, "Retour");
     else if (message.startsWith("maintain#"))
-        Busy().ShowCancellable("Maintenance", "L'application est en maintenance: " + reason, {}, "Retour");
+        Busy().ShowNotice("Maintenance", "L'application est en maintenance: " + reason, "Retour");
     else
         return false;
     return true;

@@ -1,9 +1,10 @@
 #include "accounts/signup/DetailedWizard.h"
 
+#include "accounts/profile/Gender.h"
+
 void DetailedWizard::ResetFields(const Datas& datas) {
     SignUpWizard::ResetFields(datas);
-    sexeInput->SetOptions(Genders());
-    sexeInput->SetValue(-1);
+    sexeInput->SetOptions(Gender::Labels());
     calendar->HidePanel();
 }
 
@@ -18,7 +19,7 @@ std::vector<HTTPData> DetailedWizard::Details(const QString& country) const {
             {"parrain", parrain->Text()},
             {"name", names->secondName->Text()},
             {"firstName", names->firstName->Text()},
-            {"sexe", sexeInput->SelectedText()},
+            {"sexe", Gender::ToSave(Gender::ValueOf(sexeInput->SelectedText()), {})},
             {"birthday", birthday->Text()},
             {"address", home->address->Text()},
             {"numero", home->numero->Text()},

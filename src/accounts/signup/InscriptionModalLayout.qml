@@ -39,7 +39,7 @@ InscriptionModal {
             WizardStep {
                 Caption { text: "Facultatif : pour vous livrer vos cadeaux." }
                 AddressFields { id: addressFields }
-                DropdownField { id: countryField; objectName: "pays"; label: "Pays" }
+                CountryField { id: countryField; objectName: "pays" }
             }
         ]
     }

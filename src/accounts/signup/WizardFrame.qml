@@ -24,12 +24,15 @@ ModalFrame {
         Caption { id: counter; objectName: "pageText"; bold: true }
         Bullets { anchors { right: parent.right; verticalCenter: parent.verticalCenter } show: position; marksPassed: true }
     }
+    // As tall as the tallest step, so that the buttons under it stay in one place.
     Group {
         id: book
         spacing: 0
+        implicitHeight: Math.max(lastStep.implicitHeight, ...Array.from(ownSteps.children, step => step.implicitHeight))
 
         ColumnLayout { id: ownSteps; visible: !frame.isAtEnd; spacing: 0 }
         WizardStep {
+            id: lastStep
             Greeting { art: "jubo-happy"; text: "Presque fini !"; subtitle: "Quelqu'un vous a parrainé ? Indiquez son code." }
             ReferralField { id: referral }
             CheckField { id: terms; objectName: "CGU"; text: "J'accepte les conditions d'utilisation" }

@@ -8,14 +8,16 @@ class Dropdown : public Graphic {
     QML_NAMED_ELEMENT(DropdownBase)
     Q_PROPERTY(QStringList options READ Options WRITE SetOptions NOTIFY optionsChanged)
     Q_PROPERTY(int value READ Value WRITE SetValue NOTIFY valueChanged)
+    /// What shows while nothing is selected.
+    Q_PROPERTY(QString placeholder MEMBER placeholder NOTIFY placeholderChanged)
 
 public:
     QStringList Options() const { return options; }
-    /// Selects the first option.
+    /// Selects the first option, or none when there is a placeholder: nothing is chosen for the player.
     void SetOptions(const QStringList& list) {
         options = list;
         emit optionsChanged();
-        SetValue(list.isEmpty() ? -1 : 0);
+        SetValue(list.isEmpty() || !placeholder.isEmpty() ? -1 : 0);
     }
 
     /// The position of the selected option; -1 for none.
@@ -35,6 +37,7 @@ public:
 signals:
     void optionsChanged();
     void valueChanged();
+    void placeholderChanged();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override { event->ignore(); }
@@ -42,4 +45,5 @@ protected:
 private:
     QStringList options;
     int value = -1;
+    QString placeholder;
 };

@@ -1,5 +1,8 @@
 #include "platform/widgets/Graphic.h"
 
+#include <QGuiApplication>
+#include <QStyleHints>
+
 #include "platform/loop/Log.h"
 
 Graphic::Graphic(QQuickItem* parent) : SceneObject(parent) {
@@ -38,6 +41,8 @@ void Graphic::componentComplete() {
 void Graphic::mousePressEvent(QMouseEvent* event) {
     event->setAccepted(TakesTaps());
     if (!TakesTaps()) return;
+    pressedAt = event->scenePosition();
+    dragged = false;
     if (triggersOnPress)
         Click();
     else
@@ -45,7 +50,11 @@ void Graphic::mousePressEvent(QMouseEvent* event) {
 }
 
 void Graphic::mouseMoveEvent(QMouseEvent* event) {
-    if (!triggersOnPress) SetPressed(contains(event->position()));
+    if (triggersOnPress) return;
+    // A drag is no tap, even one that comes back to where it began.
+    const double travel = (event->scenePosition() - pressedAt).manhattanLength();
+    dragged = dragged || travel >= QGuiApplication::styleHints()->startDragDistance();
+    SetPressed(!dragged && contains(event->position()));
 }
 
 void Graphic::mouseReleaseEvent(QMouseEvent*) {

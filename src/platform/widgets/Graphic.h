@@ -59,6 +59,9 @@ private:
     void SetPressed(bool value);
 
     QColor layoutColor = Qt::white, painted;
+    /// Where the pointer went down; once it has gone farther than a tremble, the press is a drag.
+    QPointF pressedAt;
+    bool dragged = false;
     QString handler;
     QVariant argument;
     Action action;

@@ -57,6 +57,7 @@ DailyPanel {
                     objectName: "productContainer"
                     anchors { fill: parent; leftMargin: Theme.thumbnail + Theme.gapSmall; rightMargin: Theme.thumbnail + Theme.gapSmall }
                 }
+                PageSwipe { show: controls }
             }
             TextLabel { id: contestName; objectName: "productname"; bold: true; centered: true; maxLines: 1 }
             SlideControls { id: controls; active: count > 0 }

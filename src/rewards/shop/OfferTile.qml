@@ -1,3 +1,4 @@
+import QtQuick
 import QtQuick.Layouts
 import JuboLark
 
@@ -5,7 +6,8 @@ import JuboLark
 ProductTile {
     ProductTag { objectName: "Valeur"; color: Theme.accent; textColor: Theme.accentText }
     RowLayout {
-        Caption { text: "Disponible"; fontSize: Theme.fontTiny }
-        Caption { objectName: "DisponibleText"; bold: true; maxLines: 1; fontSize: Theme.fontTiny; Layout.fillWidth: false }
+        // The word keeps its one line, and a long stock text gives way.
+        Caption { text: "Disponible"; fontSize: Theme.fontTiny; maxLines: 1; Layout.fillWidth: false }
+        Caption { objectName: "DisponibleText"; bold: true; maxLines: 1; fontSize: Theme.fontTiny; horizontalAlignment: Text.AlignRight }
     }
 }

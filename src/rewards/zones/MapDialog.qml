@@ -3,6 +3,8 @@ import JuboLark
 
 // The dimmed screen and the dialog of a map modal. Unlike a `ModalFrame` it never scrolls: drags are the map's.
 Graphic {
+    id: frame
+
     readonly property LabelBase title: heading
     readonly property Graphic background: dialog
     readonly property MapHolder placeholder: holder
@@ -16,7 +18,13 @@ Graphic {
     Graphic {
         id: dialog
         objectName: "background"
-        anchors { fill: parent; margins: Theme.gapMedium; topMargin: Theme.barHeight; bottomMargin: Theme.barHeight }
+        anchors {
+            fill: parent
+            margins: Theme.gapMedium
+            // Below a notification banner, so that the title and the cross stay in reach.
+            topMargin: Math.max(Theme.barHeight, frame.mapFromItem(null, 0, Theme.bannerBottom).y + Theme.gapSmall)
+            bottomMargin: Theme.barHeight
+        }
         color: Theme.mint
         Accessible.role: Accessible.Dialog
         Accessible.name: heading.text

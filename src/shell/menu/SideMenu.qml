@@ -35,6 +35,9 @@ MenuController {
     active: false
     slideMilliseconds: Theme.normal
 
+    // The screen under the open menu stays still: a wheel that the menu's list does not take stops here.
+    WheelHandler {}
+
     Graphic {
         objectName: "Outside"
         anchors.fill: parent

@@ -6,16 +6,41 @@ LoadingIndicator {
     loadingIndicator: overlay
     cancelButton: plainCancel
     cancelButtonWhenDescription: noticeCancel
-    description: notice
+    description: waitText
     connectionNotice: connection
+    noticeLayer: blocking
+    noticeText: blockingText
+    noticeButton: blockingButton
 
-    Graphic {
-        id: overlay
-        objectName: "BusyOverlay"
+    // The dimmed screen, and a card with Jubo in its middle.
+    component Cover: Graphic {
+        id: cover
+
+        default property alias content: card.content
+        property bool wide: true
+
         anchors.fill: parent
         active: false
         tappable: true
-        opacity: active ? 1 : 0
+
+        Rectangle { anchors.fill: parent; color: Theme.scrim }
+        WheelHandler {}
+        Card {
+            id: card
+            anchors.centerIn: parent
+            width: cover.wide ? Math.min(parent.width - 2 * Theme.gapLarge, Theme.dialogWidth) : Theme.illustration
+            padding: Theme.gapMedium
+
+            Art { art: "jubo-head"; size: Theme.thumbnail; Layout.alignment: Qt.AlignHCenter }
+        }
+    }
+
+    Cover {
+        id: overlay
+        objectName: "BusyOverlay"
+        wide: waitText.active || connection.active || plainCancel.active
+        // The blocking notice takes its place while it shows.
+        opacity: active && !blocking.active ? 1 : 0
 
         // Most waits are over before they would be worth showing.
         Behavior on opacity {
@@ -26,19 +51,17 @@ LoadingIndicator {
             }
         }
 
-        Rectangle { anchors.fill: parent; color: Theme.scrim }
-        Card {
-            anchors.centerIn: parent
-            width: notice.active || connection.active || plainCancel.active ? Math.min(parent.width - 2 * Theme.gapLarge, Theme.dialogWidth)
-                                                       : Theme.illustration
-            padding: Theme.gapMedium
+        LoadingDots { active: !waitText.active; implicitHeight: Theme.gapMedium }
+        TextLabel { id: waitText; objectName: "description"; active: false; centered: true }
+        TextLabel { id: connection; objectName: "connectionNotice"; active: false; centered: true }
+        PlainButton { id: plainCancel; objectName: "cancelButton"; active: false }
+        JuboButton { id: noticeCancel; objectName: "cancelButtonWhenDescription"; active: false }
+    }
+    Cover {
+        id: blocking
+        objectName: "BlockingNotice"
 
-            Art { art: "jubo-head"; size: Theme.thumbnail; Layout.alignment: Qt.AlignHCenter }
-            LoadingDots { active: !notice.active; implicitHeight: Theme.gapMedium }
-            TextLabel { id: notice; objectName: "description"; active: false; centered: true }
-            TextLabel { id: connection; objectName: "connectionNotice"; active: false; centered: true }
-            PlainButton { id: plainCancel; objectName: "cancelButton"; active: false }
-            JuboButton { id: noticeCancel; objectName: "cancelButtonWhenDescription"; active: false }
-        }
+        TextLabel { id: blockingText; objectName: "noticeText"; centered: true }
+        JuboButton { id: blockingButton; objectName: "noticeButton" }
     }
 }

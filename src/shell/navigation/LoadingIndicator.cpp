@@ -4,6 +4,11 @@ namespace {
 const QString ConnectionNoticeText = QStringLiteral("Vérifier votre connexion internet");
 }
 
+void LoadingIndicator::Awake() {
+    if (!Register()) return;
+    noticeButton->OnClick([this] { noticeLayer->SetActive(false); });
+}
+
 void LoadingIndicator::Show(const QString&, const QString& desc, double seconds) {
     loadingIndicator->SetActive(true);
     if (!std::exchange(waiting, true)) notice.OnWaitChanged(true);
@@ -41,4 +46,12 @@ void LoadingIndicator::SetConnectionNotice(bool shown) {
     description->SetActive(false);
     cancelButton->SetActive(false);
     cancelButtonWhenDescription->SetActive(false);
+}
+
+void LoadingIndicator::ShowNotice(const QString&, const QString& desc, const QString& buttonName) {
+    noticeText->SetText(desc);
+    noticeButton->SetText(buttonName);
+    noticeLayer->SetActive(true);
+    // Enter and Space then close the notice, instead of reaching a form beneath it.
+    noticeButton->forceActiveFocus();
 }

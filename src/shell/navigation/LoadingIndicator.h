@@ -7,7 +7,8 @@
 /// The one overlay that covers the interface while the app waits, and the blocking notice with one button.
 /// `message` names the wait for whoever reads the call; only `desc` is shown. One `Hide` ends any number of
 /// shows. Over a wait on a silent server, and over a screen that awaits it, it says that the server does
-/// not answer (`ConnectionNotice`).
+/// not answer (`ConnectionNotice`). The blocking notice lies over all that: waits come and go beneath it, and
+/// only its own button closes it.
 class LoadingIndicator : public SceneObject, public Singleton<LoadingIndicator> {
     Q_OBJECT
     QML_ELEMENT
@@ -16,6 +17,9 @@ class LoadingIndicator : public SceneObject, public Singleton<LoadingIndicator> 
     Q_PROPERTY(Button* cancelButtonWhenDescription MEMBER cancelButtonWhenDescription REQUIRED)
     Q_PROPERTY(Label* description MEMBER description REQUIRED)
     Q_PROPERTY(Label* connectionNotice MEMBER connectionNotice REQUIRED)
+    Q_PROPERTY(SceneObject* noticeLayer MEMBER noticeLayer REQUIRED)
+    Q_PROPERTY(Label* noticeText MEMBER noticeText REQUIRED)
+    Q_PROPERTY(Button* noticeButton MEMBER noticeButton REQUIRED)
 
 public:
     /// With `seconds` other than -1, the overlay hides itself after that long.
@@ -23,6 +27,8 @@ public:
     void ShowCancellable(const QString& message, const QString& desc, Action onCancelled,
                          const QString& cancelname);
     void Hide();
+    /// A notice that stays until the player closes it, whatever the app shows or waits for meanwhile.
+    void ShowNotice(const QString& message, const QString& desc, const QString& buttonName);
 
     /// `owner` waits, its screen in view, on a server that should keep speaking: the connection notice
     /// shows over that screen too when the server falls silent. Until `StopAwaiting`, or the owner's end.
@@ -31,26 +37,31 @@ public:
     /// The connection notice at once, until the socket connects again or the overlay is next hidden.
     void ShowConnectionNotice() { notice.ShowNow(); }
 
-    /// The overlay is on view, for a wait or for the connection notice alone.
-    bool IsShown() const { return loadingIndicator->IsActive(); }
-    /// A wait with this description is on.
-    bool IsShowing(const QString& desc) const { return waiting && description->Text() == desc; }
-    /// Whether the overlay is a notice or a wait that the player can close.
+    /// The overlay is on view, for a wait, for the connection notice alone, or for the blocking notice.
+    bool IsShown() const { return loadingIndicator->IsActive() || noticeLayer->IsActive(); }
+    /// A wait, or the blocking notice, with this description is on.
+    bool IsShowing(const QString& desc) const {
+        return (waiting && description->Text() == desc) ||
+               (noticeLayer->IsActive() && noticeText->Text() == desc);
+    }
+    /// Whether the player is the one to close what covers the screen: a wait that they can cancel, or the
+    /// blocking notice with nothing beneath it.
     bool IsCancellable() const {
-        return IsShown() && (cancelButton->IsActive() || cancelButtonWhenDescription->IsActive());
+        if (!loadingIndicator->IsActive()) return noticeLayer->IsActive();
+        return cancelButton->IsActive() || cancelButtonWhenDescription->IsActive();
     }
 
 protected:
-    void Awake() override { Register(); }
+    void Awake() override;
     void Start() override { notice.Start(); }
 
 private:
     friend class ConnectionNotice;
     void SetConnectionNotice(bool shown);
 
-    SceneObject* loadingIndicator = nullptr;
-    Button *cancelButton = nullptr, *cancelButtonWhenDescription = nullptr;
-    Label *description = nullptr, *connectionNotice = nullptr;
+    SceneObject *loadingIndicator = nullptr, *noticeLayer = nullptr;
+    Button *cancelButton = nullptr, *cancelButtonWhenDescription = nullptr, *noticeButton = nullptr;
+    Label *description = nullptr, *connectionNotice = nullptr, *noticeText = nullptr;
     bool waiting = false;
     ConnectionNotice notice{*this};
 };

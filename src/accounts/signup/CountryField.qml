@@ -1,0 +1,6 @@
+import JuboLark
+
+DropdownField {
+    label: "Pays"
+    placeholder: "Choisir un pays"
+}
