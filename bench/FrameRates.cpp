@@ -145,7 +145,7 @@ TEST_F(FrameRates, News) {
         RunUntilFrame(Window(), [&] {
             view->setProperty("contentY", end());
             Window()->update();
-            return list->Rows().size() >= rows;
+            return list->RowCount() >= rows;
         });
     });
     RunFor(WarmUp);
