@@ -1,6 +1,8 @@
 #include "platform/widgets/ListContainer.h"
 
 #include "platform/loop/Log.h"
+#include "platform/loop/Loop.h"
+#include "platform/services/Heap.h"
 
 namespace {
 
@@ -9,6 +11,9 @@ constexpr double KeptViews = 3;
 /// Rows within this many views are built before they are reached, a few a frame.
 constexpr double PreparedViews = 1;
 constexpr int PreparedPerFrame = 2;
+/// Rows come and go in pieces that the heap keeps once freed; once the list has been still for this long, it
+/// hands them back to the system.
+constexpr Seconds RestBeforeReturning = 1s;
 
 bool Overlaps(const QQuickItem* item, double top, double bottom) {
     return item->y() <= bottom && item->y() + item->height() >= top;
@@ -87,6 +92,8 @@ void ListContainer::Release(Entry& entry) {
     standIn->stackBefore(row);
     entry.standIn = standIn;
     row->Destroy();
+    returnPages.Cancel();
+    returnPages = Loop::Get().AfterRealTime(this, RestBeforeReturning, Heap::ReturnFreePages);
 }
 
 bool ListContainer::Rebuild(Entry& entry) {

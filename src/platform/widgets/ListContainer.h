@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "platform/loop/Loop.h"
 #include "platform/scene/SceneObject.h"
 
 /// The parent of a list's rows, with its "LoadingDots" placeholder. Its look is `RowList.qml`.
@@ -76,6 +77,7 @@ private:
     void SetRowWidth(double width);
 
     std::vector<Entry> entries;
+    Timer returnPages;
     /// The first row spawned while a builder runs.
     QPointer<SceneObject> spawned;
     bool building = false;
