@@ -118,7 +118,8 @@ void Compare(const QString& figure, const Turns& turns) {
     const double ratio = Median(ratios), longest = Percentile(all, 1);
     Table::Print(figure + ", frame rate", Amount(Median(ours), "fps, ", 0) + Amount(ratio, "x", 2),
                  "bare scene " + Amount(Median(bare), "fps", 0), "at least 0.9 x", ratio >= 0.9);
-    Table::PrintAside(QString("%1 turns each: ours, bare").arg(ours.size()), Spread(ours) + ", " + Spread(bare));
+    Table::PrintAside(QString("%1 turns each: ours, bare").arg(ours.size()),
+                      Spread(ours) + ", " + Spread(bare));
     Table::Print(figure + ", longest frame", Amount(longest, "ms"), "bare scene " + Amount(longestBare, "ms"),
                  "at most 50 ms", longest <= 50);
 }

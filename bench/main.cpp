@@ -15,7 +15,7 @@ class FailurePrinter : public testing::EmptyTestEventListener {
     }
 };
 
-const QStringList Benchmarks{"Process", "ScreenChange", "Basket", "Football", "News",
+const QStringList Benchmarks{"Process", "ScreenChange", "Basket", "Football",  "News",
                              "Stream",  "Merge",        "Growth", "ListGrowth"};
 
 }  // namespace

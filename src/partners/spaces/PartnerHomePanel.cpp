@@ -153,7 +153,8 @@ void PartnerHomePanel::LoadNews(const Pager::Page& page, bool pulled) {
 }
 
 void PartnerHomePanel::OnNewsReply(const Json& reply, const Pager::Page& page) {
-    for (const auto& item : ArrayField<PartnerActuality>(reply, "news")) actuContainer->Add(item, actuTemplate);
+    for (const auto& item : ArrayField<PartnerActuality>(reply, "news"))
+        actuContainer->Add(item, actuTemplate);
     noActu->SetActive(actuContainer->RowCount() == 0);
     news.Received(page, OptionalField<bool>(reply, "hasMore"));
 }

@@ -75,8 +75,8 @@ void ListContainer::KeepNear(const QRectF& onView) {
             continue;
         }
         const bool isOnView = Overlaps(entry.standIn, onView.top(), onView.bottom());
-        const bool isNear =
-            Overlaps(entry.standIn, onView.top() - PreparedViews * view, onView.bottom() + PreparedViews * view);
+        const bool isNear = Overlaps(entry.standIn, onView.top() - PreparedViews * view,
+                                     onView.bottom() + PreparedViews * view);
         if (isOnView || (isNear && prepared++ < PreparedPerFrame)) {
             if (!Rebuild(entry)) delete entry.standIn;
         }
