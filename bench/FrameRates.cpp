@@ -16,8 +16,9 @@ namespace {
 constexpr Seconds WarmUp = 500ms, BareTime = 2s;
 /// Points a second: as fast as a finger can fling a list.
 constexpr double ScrollSpeed = 2500;
-/// Each figure and its bare scene take turns, so that both meet the machine in the same moods.
-constexpr int TurnCount = 3;
+/// Each figure and its bare scene take turns, so that both meet the machine in the same moods. A game's turn
+/// is a ball, and a game gives few.
+constexpr int ScrollTurns = 5, BallTurns = 3;
 
 /// The milliseconds from each frame that the window shows during `play` to the next.
 std::vector<double> TimeFrames(QQuickWindow* window, const Action& play) {
@@ -86,9 +87,10 @@ private:
 struct Turns {
     std::vector<std::vector<double>> ours, bare;
 
-    /// Runs a turn of the bare scene, then `play` with the app's window alone, `TurnCount` times.
-    void Take(QQuickWindow* app, BareScene& scene, const std::function<std::vector<double>(int)>& play) {
-        for (int turn = 0; turn < TurnCount; ++turn) {
+    /// Runs a turn of the bare scene, then `play` with the app's window alone, `count` times.
+    void Take(int count, QQuickWindow* app, BareScene& scene,
+              const std::function<std::vector<double>(int)>& play) {
+        for (int turn = 0; turn < count; ++turn) {
             app->hide();
             bare.push_back(scene.Turn());
             app->show();
@@ -134,7 +136,7 @@ protected:
         RunFor(WarmUp);
         RunUntilFrame(Window(), isReady);
         Turns turns;
-        turns.Take(Window(), bare, [&](int) {
+        turns.Take(BallTurns, Window(), bare, [&](int) {
             RunUntilFrame(Window(), isReady);
             return TimeFrames(Window(), [&] {
                 playBall();
@@ -144,7 +146,7 @@ protected:
         Compare(figure, turns);
         const auto hits = std::ranges::count_if(
             server.Requests("ar-useball"), [](const Json& ball) { return Field<bool>(ball, "succeed"); });
-        Table::PrintAside("balls that scored", QString("%1 of %2").arg(hits).arg(TurnCount));
+        Table::PrintAside("balls that scored", QString("%1 of %2").arg(hits).arg(BallTurns));
     }
 
     void Drag(QPoint from, QPoint by, Seconds duration) {
@@ -195,11 +197,11 @@ TEST_F(FrameRates, News) {
     });
     RunFor(WarmUp);
 
-    // The top, the middle and the end of the feed: the whole would take more than a minute.
+    // Stretches from the top to the end of the feed, one a turn: the whole would take more than a minute.
     const double stretch = ScrollSpeed * BareTime.count();
     Turns turns;
-    turns.Take(Window(), bare, [&](int turn) {
-        const double from = (end() - stretch) * turn / (TurnCount - 1);
+    turns.Take(ScrollTurns, Window(), bare, [&](int turn) {
+        const double from = (end() - stretch) * turn / (ScrollTurns - 1);
         view->setProperty("contentY", from);
         RunFor(WarmUp);
         return TimeFrames(Window(), [&] {
