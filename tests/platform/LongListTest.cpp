@@ -134,4 +134,55 @@ TEST_F(LongListTest, ARowThatThePlayerRemovedStaysRemoved) {
     EXPECT_EQ(list->RowCount(), 79);
 }
 
+TEST_F(LongListTest, EveryKindOfListGivesBackItsFarRowsAndShowsThemAgain) {
+    SignIn();
+    struct Case {
+        const char *screen, *inRow;
+        std::function<void(const std::vector<Json>&)> reply;
+        std::function<Json(const QString&)> record;
+        std::function<QString(const SceneObject*)> shown;
+    };
+    const auto label = [](const char* path) {
+        return [path](const SceneObject* row) { return row->Find<Label>(path)->Text(); };
+    };
+    const Case cases[] = {
+        {"LeaderboardPanel", "Pseudo",
+         [&](const auto& rows) { http->Reply("getleaderboard", ListOf("leaderboards", rows)); },
+         [](const QString& name) {
+             return Json{
+                 {"avatarUser", "a1"}, {"league", "gold"}, {"username", name}, {"points", 5}, {"order", 1}};
+         },
+         label("PseudoImage/Pseudo")},
+        {"FriendPanel", "FriendText",
+         [&](const auto& rows) { socket->Reply("api:getfriends", ListOf("friends", rows)); },
+         [](const QString& name) {
+             return Json{
+                 {"id", name}, {"username", name}, {"points", 5}, {"league", "gold"}, {"avatar", "a1"}};
+         },
+         label("ImageWhiteBackground/FriendText")},
+        // Two tiles to a line.
+        {"HomeContestPanel", "ContestTile",
+         [&](const auto& rows) { http->Reply("getcontests", ListOf("contests", rows)); },
+         [](const QString& name) { return ContestOf(name); },
+         [](const SceneObject* row) { return row->property("text").toString(); }},
+    };
+    for (const Case& kind : cases) {
+        SCOPED_TRACE(kind.screen);
+        std::vector<Json> rows;
+        for (int index = 0; index < 80; ++index) rows.push_back(kind.record(QString("r%1").arg(index)));
+        Gui().Open(kind.screen);
+        kind.reply(rows);
+        list = Find(kind.inRow)->FindInParents<ListContainer>();
+        ScrollToEnd(kind.inRow);
+        Settle();
+        EXPECT_LT(list->Rows().size(), 40u);
+        EXPECT_EQ(kind.shown(list->Rows().back()), "r79");
+        ScrollToTop();
+        ASSERT_FALSE(list->Rows().empty());
+        EXPECT_EQ(kind.shown(list->Rows().front()), "r0");
+        EXPECT_EQ(kind.shown(list->Rows().at(1)), "r1");
+        EXPECT_EQ(list->RowCount(), 80);
+    }
+}
+
 }  // namespace
