@@ -16,6 +16,9 @@ namespace {
 constexpr Seconds WarmUp = 500ms, BareTime = 2s;
 /// Points a second: as fast as a finger can fling a list.
 constexpr double ScrollSpeed = 2500;
+/// Each figure and its bare scene take turns, so that both meet the machine in the same moods. A game's turn
+/// is a ball, and a game gives few.
+constexpr int ScrollTurns = 5, BallTurns = 3;
 
 /// The milliseconds from each frame that the window shows during `play` to the next.
 std::vector<double> TimeFrames(QQuickWindow* window, const Action& play) {
@@ -50,55 +53,100 @@ void Animate(QQuickWindow* window, Seconds duration, const std::function<void(do
     RunFor(duration);
 }
 
-std::vector<double> TimeBareScene(const QString& name, QSize size, QVariantMap properties = {}) {
-    QQmlEngine engine;
-    QQmlComponent layout(&engine, SOURCE_DIR "/bench/references/" + name + ".qml");
-    const std::unique_ptr<QQuickWindow> window(
-        qobject_cast<QQuickWindow*>(layout.createWithInitialProperties(properties)));
-    if (!window) throw Failure(layout.errorString());
-    window->resize(size);
-    window->show();
-    const auto move = [&](double time) { window->setProperty("time", time); };
-    RunUntilFrame(window.get(), [] { return true; });
-    Animate(window.get(), WarmUp, move);
-    return TimeFrames(window.get(), [&] { Animate(window.get(), BareTime, move); });
-}
-
 double Rate(const std::vector<double>& frames) {
     return 1000 * frames.size() / std::reduce(frames.begin(), frames.end());
 }
 
-void Compare(const QString& figure, const std::vector<double>& frames, const std::vector<double>& bare) {
-    const double ratio = Rate(frames) / Rate(bare), longest = Percentile(frames, 1);
-    Table::Print(figure + ", frame rate", Amount(Rate(frames), "fps, ", 0) + Amount(ratio, "x", 2),
-                 "bare scene " + Amount(Rate(bare), "fps", 0), "at least 0.9 x", ratio >= 0.9);
-    Table::Print(figure + ", longest frame", Amount(longest, "ms"),
-                 "bare scene " + Amount(Percentile(bare, 1), "ms"), "at most 50 ms", longest <= 50);
+/// One of the layouts in `references`, in a window of its own that is shown for its turns only.
+class BareScene {
+public:
+    BareScene(const QString& name, QSize size, const QVariantMap& properties = {})
+        : layout(&engine, SOURCE_DIR "/bench/references/" + name + ".qml"),
+          window(qobject_cast<QQuickWindow*>(layout.createWithInitialProperties(properties))) {
+        if (!window) throw Failure(layout.errorString());
+        window->resize(size);
+    }
+
+    std::vector<double> Turn() {
+        window->show();
+        const auto move = [&](double time) { window->setProperty("time", time); };
+        RunUntilFrame(window.get(), [] { return true; });
+        Animate(window.get(), WarmUp, move);
+        auto frames = TimeFrames(window.get(), [&] { Animate(window.get(), BareTime, move); });
+        window->hide();
+        return frames;
+    }
+
+private:
+    QQmlEngine engine;
+    QQmlComponent layout;
+    const std::unique_ptr<QQuickWindow> window;
+};
+
+/// The frames of each turn of a figure and of its bare scene.
+struct Turns {
+    std::vector<std::vector<double>> ours, bare;
+
+    /// Runs a turn of the bare scene, then `play` with the app's window alone, `count` times.
+    void Take(int count, QQuickWindow* app, BareScene& scene,
+              const std::function<std::vector<double>(int)>& play) {
+        for (int turn = 0; turn < count; ++turn) {
+            app->hide();
+            bare.push_back(scene.Turn());
+            app->show();
+            RunUntilFrame(app, [] { return true; });
+            ours.push_back(play(turn));
+        }
+    }
+};
+
+std::vector<double> Rates(const std::vector<std::vector<double>>& turns) {
+    std::vector<double> rates;
+    for (const auto& frames : turns) rates.push_back(Rate(frames));
+    return rates;
+}
+
+QString Spread(const std::vector<double>& rates) {
+    return Amount(std::ranges::min(rates), "to ", 0) + Amount(std::ranges::max(rates), "fps", 0);
+}
+
+void Compare(const QString& figure, const Turns& turns) {
+    const auto ours = Rates(turns.ours), bare = Rates(turns.bare);
+    std::vector<double> ratios, all;
+    for (size_t turn = 0; turn < ours.size(); ++turn) ratios.push_back(ours[turn] / bare[turn]);
+    double longestBare = 0;
+    for (const auto& frames : turns.ours) all.insert(all.end(), frames.begin(), frames.end());
+    for (const auto& frames : turns.bare) longestBare = std::max(longestBare, Percentile(frames, 1));
+    const double ratio = Median(ratios), longest = Percentile(all, 1);
+    Table::Print(figure + ", frame rate", Amount(Median(ours), "fps, ", 0) + Amount(ratio, "x", 2),
+                 "bare scene " + Amount(Median(bare), "fps", 0), "at least 0.9 x", ratio >= 0.9);
+    Table::PrintAside(QString("%1 turns each: ours, bare").arg(ours.size()),
+                      Spread(ours) + ", " + Spread(bare));
+    Table::Print(figure + ", longest frame", Amount(longest, "ms"), "bare scene " + Amount(longestBare, "ms"),
+                 "at most 50 ms", longest <= 50);
 }
 
 class FrameRates : public Bench {
 protected:
-    static constexpr int Balls = 3;
-
-    /// Plays a few balls from the moment the first is there.
+    /// Plays a ball at each turn, from the moment it is there.
     void TimeGame(const QString& figure, const QString& space, const std::function<bool()>& isReady,
                   const Action& playBall) {
-        const auto bare = TimeBareScene("BareBall", Window()->size());
+        BareScene bare("BareBall", Window()->size());
         EnterGame(space);
         RunFor(WarmUp);
         RunUntilFrame(Window(), isReady);
-        Compare(figure,
-                TimeFrames(Window(),
-                           [&] {
-                               for (int ball = 0; ball < Balls; ++ball) {
-                                   playBall();
-                                   RunUntilFrame(Window(), isReady);
-                               }
-                           }),
-                bare);
+        Turns turns;
+        turns.Take(BallTurns, Window(), bare, [&](int) {
+            RunUntilFrame(Window(), isReady);
+            return TimeFrames(Window(), [&] {
+                playBall();
+                RunUntilFrame(Window(), isReady);
+            });
+        });
+        Compare(figure, turns);
         const auto hits = std::ranges::count_if(
             server.Requests("ar-useball"), [](const Json& ball) { return Field<bool>(ball, "succeed"); });
-        Table::PrintAside("balls that scored", QString("%1 of %2").arg(hits).arg(Balls));
+        Table::PrintAside("balls that scored", QString("%1 of %2").arg(hits).arg(BallTurns));
     }
 
     void Drag(QPoint from, QPoint by, Seconds duration) {
@@ -131,9 +179,8 @@ TEST_F(FrameRates, Football) {
 }
 
 TEST_F(FrameRates, News) {
-    constexpr size_t rows = 500;
-    constexpr int stretches = 3;
-    const auto bare = TimeBareScene("BareList", Window()->size(), {{"speed", ScrollSpeed}});
+    constexpr int rows = 500;
+    BareScene bare("BareList", Window()->size(), {{"speed", ScrollSpeed}});
     server.Post("inflate", {{"news", rows}});
     Tap("Actus");
     WaitForScreen("HomeActuPanel");
@@ -145,23 +192,25 @@ TEST_F(FrameRates, News) {
         RunUntilFrame(Window(), [&] {
             view->setProperty("contentY", end());
             Window()->update();
-            return list->Rows().size() >= rows;
+            return list->RowCount() >= rows;
         });
     });
     RunFor(WarmUp);
 
-    // The top, the middle and the end of the feed: the whole would take more than a minute.
+    // Stretches from the top to the end of the feed, one a turn: the whole would take more than a minute.
     const double stretch = ScrollSpeed * BareTime.count();
-    Compare("Scrolling 500 news rows",
-            TimeFrames(Window(),
-                       [&] {
-                           for (int part = 0; part < stretches; ++part) {
-                               const double from = (end() - stretch) * part / (stretches - 1);
-                               Animate(Window(), BareTime, [&](double time) {
-                                   view->setProperty("contentY", from + ScrollSpeed * time);
-                               });
-                           }
-                       }),
-            bare);
-    Table::PrintAside("longest frame while its 50 pages came", Amount(Percentile(paging, 1), "ms"));
+    Turns turns;
+    turns.Take(ScrollTurns, Window(), bare, [&](int turn) {
+        const double from = (end() - stretch) * turn / (ScrollTurns - 1);
+        view->setProperty("contentY", from);
+        RunFor(WarmUp);
+        return TimeFrames(Window(), [&] {
+            Animate(Window(), BareTime,
+                    [&](double time) { view->setProperty("contentY", from + ScrollSpeed * time); });
+        });
+    });
+    Compare(QString("Scrolling %1 news rows").arg(rows), turns);
+    const double longestPaging = Percentile(paging, 1);
+    Table::Print("News, longest frame while its 50 pages came", Amount(longestPaging, "ms"), "",
+                 "at most 50 ms", longestPaging <= 50);
 }

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick3D
 
-// The least that a ball game draws: a lit ball over a floor.
+// The least that a ball game draws: a lit ball over a floor, straight into the window as the games draw.
 Window {
     id: window
 
@@ -9,6 +9,8 @@ Window {
 
     View3D {
         anchors.fill: parent
+        renderMode: View3D.Inline
+        environment: SceneEnvironment { backgroundMode: SceneEnvironment.Transparent; antialiasingMode: SceneEnvironment.NoAA }
 
         PerspectiveCamera { y: 100; z: 400 }
         DirectionalLight { eulerRotation.x: -40 }

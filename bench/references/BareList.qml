@@ -6,11 +6,12 @@ Window {
 
     property real time
     property real speed
+    property int rows: 500
 
     ListView {
         anchors.fill: parent
         contentY: window.time * window.speed
-        model: 500
+        model: window.rows
         delegate: Column {
             required property int index
 

@@ -16,6 +16,6 @@ ListContainer {
 
     // The line of an empty list stands alone, across all columns.
     Grid { id: grid; columns: children.length === 1 && children[0] instanceof EmptyState ? 1 : list.columns; spacing: Theme.gap }
-    Culler { target: grid }
+    Culler { target: grid; list: list }
     LoadingDots { id: dots; y: grid.implicitHeight; width: parent.width; active: list.loading }
 }

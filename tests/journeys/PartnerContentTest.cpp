@@ -1,3 +1,4 @@
+#include "platform/widgets/ListContainer.h"
 #include "support/Journey.h"
 
 TEST_F(Journey, AParticipationLowersTheBananasAndRaisesTheChance) {
@@ -68,16 +69,25 @@ TEST_F(Journey, AGuestPagesTheNewsToTheEndAndSeesEachItemOnce) {
     Launch();
     Tap("Actus");
     WaitForScreen("HomeActuPanel");
+    const auto* list = Find<ListContainer>("actuContainer");
     WaitFor(
-        [this] {
+        [&] {
             ScrollToEnd("actuContainer");
-            return FindAll("NewsRow").size() >= newsCount;
+            return list->RowCount() >= static_cast<int>(newsCount);
         },
         "the last page");
 
+    // Back up to the top, half a view at a time: rows far from the view are built as they come near.
+    QQuickItem* view = list->parentItem();
+    while (!view->inherits("QQuickFlickable")) view = view->parentItem();
     QSet<QString> titles;
-    for (QQuickItem* title : FindAll("NewsRow/Name")) titles << qobject_cast<Label*>(title)->Text();
+    for (double y = view->property("contentY").toDouble(); y > -view->height(); y -= view->height() / 2) {
+        view->setProperty("contentY", std::max(y, 0.0));
+        Draw();
+        for (QQuickItem* title : FindAll("NewsRow/Name")) titles << qobject_cast<Label*>(title)->Text();
+    }
     EXPECT_EQ(titles.size(), newsCount);
-    EXPECT_EQ(FindAll("NewsRow").size(), newsCount);
+    EXPECT_EQ(list->RowCount(), static_cast<int>(newsCount));
+    EXPECT_LT(list->Rows().size(), newsCount);
     EXPECT_EQ(server.Requests("getnews").size(), 3u);
 }

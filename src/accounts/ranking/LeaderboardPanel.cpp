@@ -46,5 +46,5 @@ PagedPanel::Request LeaderboardPanel::RequestFor(const Pager::Page& page) const 
 
 void LeaderboardPanel::AddRows(const Json& reply) {
     for (const Leaderboard& ranked : ArrayField<Leaderboard>(reply, "leaderboards"))
-        ranked.SpawnInParent(container, rowTemplate);
+        container->Add(ranked, rowTemplate);
 }

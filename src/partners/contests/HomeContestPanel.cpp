@@ -13,11 +13,11 @@ PagedPanel::Request HomeContestPanel::RequestFor(const Pager::Page&) const {
 }
 
 void HomeContestPanel::AddRows(const Json& reply) {
-    if (container->Rows().empty()) listedIds.clear();
+    if (container->RowCount() == 0) listedIds.clear();
     for (const auto& contest : ArrayField<Contest>(reply, "contests")) {
         if (listedIds.contains(contest.id)) continue;
         listedIds << contest.id;
-        contest.SpawnInParent(container, rowTemplate, true);
+        container->Add(contest, rowTemplate, true);
     }
 }
 

@@ -30,5 +30,5 @@ PagedPanel::Request PartnerContestPanel::RequestFor(const Pager::Page& page) con
 
 void PartnerContestPanel::AddRows(const Json& reply) {
     for (const auto& contest : ArrayField<PartnerContest>(reply, "contests"))
-        contest.SpawnInParent(container, rowTemplate, false);
+        container->Add(contest, rowTemplate, false);
 }

@@ -24,5 +24,5 @@ PagedPanel::Request HomeActuPanel::RequestFor(const Pager::Page& page) const {
 }
 
 void HomeActuPanel::AddRows(const Json& reply) {
-    for (const auto& item : ArrayField<Actuality>(reply, "news")) item.SpawnInParent(container, rowTemplate);
+    for (const auto& item : ArrayField<Actuality>(reply, "news")) container->Add(item, rowTemplate);
 }

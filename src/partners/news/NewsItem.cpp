@@ -8,10 +8,13 @@ namespace {
 
 constexpr qsizetype LongestWholeText = 280;
 
-void ShowText(Label* label, const QString& text, const QString& condText) {
-    label->SetText(condText.isEmpty() ? text : condText);
-    if (condText.isEmpty()) return;
-    label->OnClick([label, text] {
+void ShowText(Label* label, const QString& text, const QString& condText,
+              const std::shared_ptr<NewsItem::Touched>& touched) {
+    const bool isWhole = condText.isEmpty() || touched->expanded;
+    label->SetText(isWhole ? text : condText);
+    if (isWhole) return;
+    label->OnClick([label, text, touched] {
+        touched->expanded = true;
         label->SetText(text);
         label->OnClick({});
     });
@@ -56,7 +59,7 @@ SceneObject* NewsItem::SpawnRow(SceneObject* parent, QQmlComponent* rowTemplate,
     SceneObject* row = parent->Spawn(rowTemplate);
     row->Find<Label>("Name")->SetText(title);
     row->Find<Label>("Date")->SetText(date);
-    ShowText(row->Find<Label>("Text"), text, CondensedText());
+    ShowText(row->Find<Label>("Text"), text, CondensedText(), touched);
 
     if (!image.isEmpty()) {
         auto* frame = row->Find<Image>("Image");
@@ -69,10 +72,12 @@ SceneObject* NewsItem::SpawnRow(SceneObject* parent, QQmlComponent* rowTemplate,
 
     auto* likeBar = row->Find<Button>("LikeBar");
     likeBar->Find<Label>("LikeText")->SetNumber(numberLike);
-    likeBar->OnClick([likeBar, likeRequest, id = id] {
+    likeBar->OnClick([likeBar, likeRequest, id = id, touched = touched] {
+        touched->liked = true;
         SendLike(likeRequest, id);
         ShowLiked(likeBar);
     });
-    if (const User* user = Config().SignedInUser(); user && whoLiked.contains(user->id)) ShowLiked(likeBar);
+    const User* user = Config().SignedInUser();
+    if (touched->liked || (user && whoLiked.contains(user->id))) ShowLiked(likeBar);
     return row;
 }

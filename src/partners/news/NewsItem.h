@@ -18,6 +18,12 @@ struct NewsItem {
     QString page;
     mutable Sprite spriteImage;
 
+    /// What the player did to the item's row. Copies share it, so that a row built again shows it too.
+    struct Touched {
+        bool liked = false, expanded = false;
+    };
+    std::shared_ptr<Touched> touched = std::make_shared<Touched>();
+
     /// A long text's beginning with "Voir plus"; empty when the text is shown whole.
     QString CondensedText() const;
     /// The address handed to the player; empty when there is none, or it is not on the web.

@@ -154,7 +154,7 @@ void PartnerHomePanel::LoadNews(const Pager::Page& page, bool pulled) {
 
 void PartnerHomePanel::OnNewsReply(const Json& reply, const Pager::Page& page) {
     for (const auto& item : ArrayField<PartnerActuality>(reply, "news"))
-        item.SpawnInParent(actuContainer, actuTemplate);
-    noActu->SetActive(actuContainer->Rows().empty());
+        actuContainer->Add(item, actuTemplate);
+    noActu->SetActive(actuContainer->RowCount() == 0);
     news.Received(page, OptionalField<bool>(reply, "hasMore"));
 }

@@ -10,7 +10,7 @@ void GiftPanel::LoadQuestions(const Pager::Page& page, const Request& request, c
             if (IsStale(page)) return;
             try {
                 for (const auto& question : ArrayField<Questions>(response.AsJson(), field))
-                    question.SpawnInParent(container, choiceTemplate, resultTemplate);
+                    container->Add(question, choiceTemplate, resultTemplate);
                 next();
             } catch (...) {
                 EndWaiting();

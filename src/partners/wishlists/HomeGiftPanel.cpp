@@ -23,5 +23,5 @@ PagedPanel::Request HomeGiftPanel::RequestFor(const Pager::Page& page) const {
 }
 
 void HomeGiftPanel::AddRows(const Json& reply) {
-    for (const auto& item : ArrayField<Actuality>(reply, "news")) item.SpawnInParent(container, rowTemplate);
+    for (const auto& item : ArrayField<Actuality>(reply, "news")) container->Add(item, rowTemplate);
 }

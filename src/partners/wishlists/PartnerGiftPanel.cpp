@@ -30,6 +30,5 @@ PagedPanel::Request PartnerGiftPanel::RequestFor(const Pager::Page& page) const 
 }
 
 void PartnerGiftPanel::AddRows(const Json& reply) {
-    for (const auto& item : ArrayField<PartnerActuality>(reply, "news"))
-        item.SpawnInParent(container, rowTemplate);
+    for (const auto& item : ArrayField<PartnerActuality>(reply, "news")) container->Add(item, rowTemplate);
 }

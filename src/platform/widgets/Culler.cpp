@@ -3,6 +3,7 @@
 #include <QQuickWindow>
 
 #include "platform/widgets/Label.h"
+#include "platform/widgets/ListContainer.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ void Culler::itemChange(ItemChange change, const ItemChangeData& value) {
 void Culler::Cull() const {
     if (!target || !target->isVisible()) return;
     const QRectF onView = target->mapRectFromScene(QRectF({}, window()->size()));
+    if (list) list->KeepNear(onView);
     for (QQuickItem* child : target->childItems()) {
         const bool isOnView = child->y() <= onView.bottom() && child->y() + child->height() >= onView.top();
         SetCulled(child, !isOnView);

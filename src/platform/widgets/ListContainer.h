@@ -1,8 +1,16 @@
 #pragma once
 
+#include <functional>
+
+#include "platform/loop/Loop.h"
 #include "platform/scene/SceneObject.h"
 
 /// The parent of a list's rows, with its "LoadingDots" placeholder. Its look is `RowList.qml`.
+///
+/// A list may grow without end, so it holds only the rows near the view. A row added with `Add` is built at
+/// once; far from the view it is destroyed, with its pictures, and a bare item of its size keeps its place.
+/// When it comes near again it is built anew from its record, so whatever the player changed on a row
+/// (a like, an opened text) must be kept where copies of the record share it.
 class ListContainer : public SceneObject {
     Q_OBJECT
     QML_ELEMENT
@@ -12,14 +20,32 @@ class ListContainer : public SceneObject {
 
 public:
     static inline const QString Placeholder = QStringLiteral("LoadingDots");
+    /// Spawns one row in the list.
+    using Builder = std::function<void(ListContainer*)>;
+
+    /// Adds the row that `record.SpawnInParent(list, details...)` spawns. Each build works on a fresh copy
+    /// of the record, so the pictures that it fetches go with the row.
+    template <class Record, class... Details>
+    void Add(const Record& record, Details... details) {
+        AddRow([record, details...](ListContainer* list) { Record(record).SpawnInParent(list, details...); });
+    }
+    /// Builds the row at once; what `build` throws leaves the list as the building left it.
+    void AddRow(Builder build);
 
     /// Destroys every row and keeps the placeholder.
-    void Clear() { DestroyChildren({Placeholder}); }
+    void Clear();
+    /// The rows that are built, in order.
     std::vector<SceneObject*> Rows() const {
         auto rows = Children();
         std::erase_if(rows, [](const SceneObject* row) { return row->Name() == Placeholder; });
         return rows;
     }
+    /// Every row, built or waiting to be.
+    int RowCount() const;
+
+    /// Builds the rows that overlap `onView`, and a few of those near it; gives back the far ones.
+    /// `onView` is in the coordinates of the rows' parent.
+    void KeepNear(const QRectF& onView);
 
     bool IsLoading() const { return loading; }
     void SetLoading(bool value) {
@@ -30,17 +56,31 @@ signals:
     void loadingChanged();
 
 protected:
-    void PrepareSpawned(QQuickItem* row) override {
-        if (rowWidth > 0) row->setWidth(rowWidth);
-    }
+    void PrepareSpawned(QQuickItem* row) override;
 
 private:
-    double RowWidth() const { return rowWidth; }
-    void SetRowWidth(double width) {
-        rowWidth = width;
-        for (SceneObject* row : Rows()) PrepareSpawned(row);
-    }
+    struct Entry {
+        std::shared_ptr<const Builder> build;
+        QPointer<SceneObject> row;
+        /// Holds the place of a row that is not built.
+        QPointer<QQuickItem> standIn;
+    };
+    /// Whether the entry's row has been removed by something else than the list, as a closed notice is.
+    static bool IsGone(const Entry& entry);
+    void Release(Entry& entry);
+    /// Builds the row in place of its stand-in; false when the building failed.
+    bool Rebuild(Entry& entry);
+    SceneObject* Build(const Builder& build);
+    void Fit(QQuickItem* row) const;
 
+    double RowWidth() const { return rowWidth; }
+    void SetRowWidth(double width);
+
+    std::vector<Entry> entries;
+    Timer returnPages;
+    /// The first row spawned while a builder runs.
+    QPointer<SceneObject> spawned;
+    bool building = false;
     double rowWidth = 0;
     bool loading = false;
 };

@@ -21,8 +21,7 @@ void FriendPanel::Load(const Pager::Page& page, Callback callback) {
 }
 
 void FriendPanel::AddRows(const Json& reply) {
-    for (const Friend& entry : ArrayField<Friend>(reply, "friends"))
-        entry.SpawnInParent(container, rowTemplate);
+    for (const Friend& entry : ArrayField<Friend>(reply, "friends")) container->Add(entry, rowTemplate);
 }
 
 void FriendPanel::OnAddFriend() {

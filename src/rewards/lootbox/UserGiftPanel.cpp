@@ -8,5 +8,5 @@ PagedPanel::Request UserGiftPanel::RequestFor(const Pager::Page& page) const {
 
 void UserGiftPanel::AddRows(const Json& reply) {
     for (const PartnerContest& contest : ArrayField<PartnerContest>(reply, "contests"))
-        contest.SpawnInParent(container, rowTemplate, false);
+        container->Add(contest, rowTemplate, false);
 }

@@ -22,12 +22,11 @@ void NotificationList::Load(Callback callback) {
 }
 
 void NotifsPanel::AddRow(const Notifs& notification) {
-    notification.SpawnInParent(container, notifsTemplate);
+    container->Add(notification, notifsTemplate);
 }
 
 void NotificationPanel::AddRow(const Notifs& notification) {
-    notification.SpawnInParent(container,
-                               notification.IsRequest() ? notifTemplateAccept : notifTemplateNormal, true);
+    container->Add(notification, notification.IsRequest() ? notifTemplateAccept : notifTemplateNormal, true);
 }
 
 void NotificationPanel::OnShown(const Datas&) {

@@ -48,9 +48,9 @@ void PagedPanel::Receive(const Pager::Page& page, const std::function<Json()>& r
     if (IsStale(page)) return;
     EndWaiting();
     const Json reply = readReply();
-    const int rowsBefore = container->ChildCount();
+    const int rowsBefore = container->RowCount();
     AddRows(reply);
-    if (page.IsFirst() && container->ChildCount() == rowsBefore) container->Spawn(emptyTemplate);
+    if (page.IsFirst() && container->RowCount() == rowsBefore) container->Spawn(emptyTemplate);
     pager.Received(page, HasMore(page, reply));
     initialized = true;
     if (callback) callback();

@@ -1,0 +1,188 @@
+#include "partners/PartnerSamples.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/ListContainer.h"
+#include "platform/widgets/MyScrollView.h"
+
+namespace {
+
+using namespace Samples;
+
+/// The news feed stands for every list: they all hold their rows the same way.
+class LongListTest : public ScreenTest {
+protected:
+    static Json Page(int skip, int limit) { return {{"skip", skip}, {"limit", limit}, {"gift", false}}; }
+    static QColor ColourOf(int index) { return QColor::fromHsv(index * 7 % 360, 200, 200); }
+    static std::vector<Json> News(int from, int count) {
+        std::vector<Json> page;
+        for (int index = from; index < from + count; ++index)
+            page.push_back(NewsOf(QString("n%1").arg(index), {{"image", PngBase64(ColourOf(index))}}));
+        return page;
+    }
+
+    /// Opens the feed and pages it to `rows`, ten at a time, as a player scrolling to its end does.
+    void PageTo(int rows) {
+        if (!list) {
+            Tap("Actus");
+            EXPECT_EQ(http->Reply("getnews", ListOf("news", News(0, 10), true)), Page(0, 10));
+            list = Find<ListContainer>("actuContainer");
+        }
+        while (list->RowCount() < rows) {
+            ScrollToEnd("actuContainer");
+            const int skip = list->RowCount();
+            EXPECT_EQ(http->Reply("getnews", ListOf("news", News(skip, 10), true)), Page(skip, skip + 10));
+        }
+        ScrollToEnd("actuContainer");
+        Settle();
+    }
+    void ScrollToTop() {
+        list->FindInParents<MyScrollView>()->ScrollToTop();
+        Settle();
+    }
+    /// Draws, frees what the frame gave back, and lets the pictures arrive.
+    void Settle() {
+        for (int frame = 0; frame < 3; ++frame) {
+            Draw();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            Advance();
+        }
+    }
+    QStringList TitlesBuilt() const {
+        QStringList titles;
+        for (const SceneObject* row : list->Rows()) titles << row->Find<Label>("Name")->Text();
+        return titles;
+    }
+
+    ListContainer* list = nullptr;
+};
+
+TEST_F(LongListTest, ARowScrolledFarAwayComesBackAsThePlayerLeftIt) {
+    SignIn();
+    const QString text = QString("mot ").repeated(80);
+    Tap("Actus");
+    auto first = News(0, 10);
+    first[0].update({{"text", text}, {"date", "lundi"}});
+    http->Reply("getnews", ListOf("news", first, true));
+    list = Find<ListContainer>("actuContainer");
+    Settle();
+    const QPointer<SceneObject> row = list->Rows().at(0);
+    Tap(row->Find("Text"));
+    Tap(row->Find("LikeBar"));
+    http->Reply("like-actu", {{"success", true}, {"message", "Merci"}});
+
+    PageTo(60);
+    EXPECT_FALSE(row) << "the first row is still built at the end of the feed";
+    EXPECT_EQ(list->RowCount(), 60);
+    ScrollToTop();
+
+    SceneObject* again = list->Rows().at(0);
+    EXPECT_EQ(again->Find<Label>("Name")->Text(), "n0");
+    EXPECT_EQ(again->Find<Label>("Date")->Text(), "lundi");
+    EXPECT_EQ(again->Find<Label>("Text")->Text(), text);
+    auto* likeBar = again->Find<Button>("LikeBar");
+    EXPECT_FALSE(likeBar->TakesTaps());
+    EXPECT_EQ(likeBar->Find<Label>("LikeText")->Color(), QColor(Qt::blue));
+    EXPECT_EQ(likeBar->Find<Label>("LikeText")->Text(), "7");
+    const auto* picture = again->Find<Image>("Image");
+    ASSERT_TRUE(picture->HasSprite());
+    EXPECT_EQ(picture->GetSprite().Render({1, 1}).pixelColor(0, 0).rgb(), ColourOf(0).rgb());
+    EXPECT_EQ(http->Count("like-actu"), 0);
+
+    // The rows on view are the first ones, in their order, and no row is built twice.
+    const QStringList titles = TitlesBuilt();
+    ASSERT_GE(titles.size(), 3);
+    for (int index = 0; index < titles.size(); ++index) EXPECT_EQ(titles[index], QString("n%1").arg(index));
+    EXPECT_EQ(http->Take("getnews").body, Page(60, 70));
+    EXPECT_EQ(http->Count("getnews"), 0);
+}
+
+TEST_F(LongListTest, TheEndOfALongFeedHoldsNoMoreThanTheEndOfAShortOne) {
+    const auto sceneObjects = [this] { return list->findChildren<SceneObject*>().size(); };
+    PageTo(20);
+    const auto shortFeed = sceneObjects();
+    const QStringList shortEnd = TitlesBuilt();
+    PageTo(100);
+    EXPECT_LE(sceneObjects(), shortFeed);
+    EXPECT_EQ(TitlesBuilt().size(), shortEnd.size());
+    EXPECT_EQ(TitlesBuilt().last(), "n99");
+
+    ScrollToTop();
+    EXPECT_EQ(TitlesBuilt().first(), "n0");
+    EXPECT_LE(sceneObjects(), shortFeed);
+    EXPECT_EQ(list->RowCount(), 100);
+}
+
+TEST_F(LongListTest, ARowThatThePlayerRemovedStaysRemoved) {
+    SignIn();
+    std::vector<Json> notifications;
+    for (int index = 0; index < 80; ++index)
+        notifications.push_back({{"id", QString::number(index)},
+                                 {"type", 0},
+                                 {"name", QString("Léo %1").arg(index)},
+                                 {"info", "Un duel ?"},
+                                 {"imagedata", "a1"}});
+    Gui().Open("NotificationPanel");
+    socket->Reply("api:notif-get", {{"notifs", notifications}});
+    list = Find("NotificationRow")->FindInParents<ListContainer>();
+    Tap("Refuser");
+    EXPECT_EQ(socket->Reply("api:notif-deny", {{"success", true}}), Json({{"id", "0"}}));
+
+    ScrollToEnd("NotificationRow");
+    Settle();
+    EXPECT_LT(list->Rows().size(), 40u);
+    ScrollToTop();
+    EXPECT_EQ(list->Rows().at(0)->Find<Label>("NameText")->Text(), "Léo 1");
+    EXPECT_EQ(list->RowCount(), 79);
+}
+
+TEST_F(LongListTest, EveryKindOfListGivesBackItsFarRowsAndShowsThemAgain) {
+    SignIn();
+    struct Case {
+        const char *screen, *inRow;
+        std::function<void(const std::vector<Json>&)> reply;
+        std::function<Json(const QString&)> record;
+        std::function<QString(const SceneObject*)> shown;
+    };
+    const auto label = [](const char* path) {
+        return [path](const SceneObject* row) { return row->Find<Label>(path)->Text(); };
+    };
+    const Case cases[] = {
+        {"LeaderboardPanel", "Pseudo",
+         [&](const auto& rows) { http->Reply("getleaderboard", ListOf("leaderboards", rows)); },
+         [](const QString& name) {
+             return Json{
+                 {"avatarUser", "a1"}, {"league", "gold"}, {"username", name}, {"points", 5}, {"order", 1}};
+         },
+         label("PseudoImage/Pseudo")},
+        {"FriendPanel", "FriendText",
+         [&](const auto& rows) { socket->Reply("api:getfriends", ListOf("friends", rows)); },
+         [](const QString& name) {
+             return Json{
+                 {"id", name}, {"username", name}, {"points", 5}, {"league", "gold"}, {"avatar", "a1"}};
+         },
+         label("ImageWhiteBackground/FriendText")},
+        // Two tiles to a line.
+        {"HomeContestPanel", "ContestTile",
+         [&](const auto& rows) { http->Reply("getcontests", ListOf("contests", rows)); },
+         [](const QString& name) { return ContestOf(name); },
+         [](const SceneObject* row) { return row->property("text").toString(); }},
+    };
+    for (const Case& kind : cases) {
+        SCOPED_TRACE(kind.screen);
+        std::vector<Json> rows;
+        for (int index = 0; index < 80; ++index) rows.push_back(kind.record(QString("r%1").arg(index)));
+        Gui().Open(kind.screen);
+        kind.reply(rows);
+        list = Find(kind.inRow)->FindInParents<ListContainer>();
+        ScrollToEnd(kind.inRow);
+        Settle();
+        EXPECT_LT(list->Rows().size(), 40u);
+        EXPECT_EQ(kind.shown(list->Rows().back()), "r79");
+        ScrollToTop();
+        ASSERT_FALSE(list->Rows().empty());
+        EXPECT_EQ(kind.shown(list->Rows().front()), "r0");
+        EXPECT_EQ(kind.shown(list->Rows().at(1)), "r1");
+        EXPECT_EQ(list->RowCount(), 80);
+    }
+}
+
+}  // namespace
