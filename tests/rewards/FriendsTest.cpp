@@ -52,6 +52,18 @@ TEST_F(FriendsTest, ListsPageByPageAndKeepsADeletedFriendUntilPulled) {
     EXPECT_EQ(LastToast(), "Envoyé");
 }
 
+TEST_F(FriendsTest, APullWhileThePageAtTheEndIsUnansweredShowsTheFirstPageAlone) {
+    socket->Reply("api:getfriends", PageOf(0, 10, true));
+    ScrollToEnd("friendContainer");
+    Pull("friendContainer");
+    ASSERT_EQ(socket->Count("api:getfriends"), 2);
+    // The server answers in the order it was asked.
+    socket->Push("api:getfriends", PageOf(10, 2, false));
+    socket->Push("api:getfriends", PageOf(0, 10, true));
+    EXPECT_EQ(FindAll("FriendText").size(), 10);
+    EXPECT_EQ(Text("FriendText"), "ami0");
+}
+
 TEST_F(FriendsTest, AnInvitationIsCancelledRefusedOrAccepted) {
     socket->Reply("api:getfriends", PageOf(0, 1, false));
     Tap("ButtonBackground");
