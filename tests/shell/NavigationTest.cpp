@@ -70,6 +70,18 @@ TEST_F(NavigationTest, AViewThatCannotOpenLeavesTheCurrentScreenUsable) {
     Tap("Se connecter");
 }
 
+TEST_F(NavigationTest, AScreenOvertakenWhileItPreparesNeverShowsLater) {
+    SignIn();
+    Gui().ShowShoppingPanel();
+    ASSERT_EQ(http->Count("getuserproducts"), 1);
+    Gui().ShowHomePartner();
+    http->Reply("getuserproducts", {{"products", Json::array()}});
+    Advance();
+    EXPECT_EQ(Screen(), "HomePartnerPanel");
+    EXPECT_FALSE(Busy().IsShown());
+    EXPECT_THAT(toasts, testing::IsEmpty());
+}
+
 TEST_F(NavigationTest, TheLatestModalIsOnTopAndAScreenChangeHidesThemAll) {
     Gui().ShowReinitModal();
     Press(Qt::Key_Escape);
