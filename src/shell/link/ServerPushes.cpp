@@ -11,10 +11,6 @@
 
 namespace {
 
-void OnConnect(const Json&) {
-    // The connection notice goes by itself.
-}
-
 void OnDisconnect(const Json&) {
     if (!Application::Get().HasNetwork()) Busy().ShowConnectionNotice();
 }
@@ -72,7 +68,6 @@ void OnNotification(const Json& push) {
 }  // namespace
 
 void SocketManager::RegisterPushes() {
-    On("connect", this, OnConnect);
     On("disconnect", this, OnDisconnect);
     On("api:wrong-token", this, OnWrongToken);
     On("api:update-apihour", this, OnJuboHour);
