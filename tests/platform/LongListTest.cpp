@@ -111,6 +111,32 @@ TEST_F(LongListTest, TheEndOfALongFeedHoldsNoMoreThanTheEndOfAShortOne) {
     EXPECT_EQ(list->RowCount(), 100);
 }
 
+TEST_F(LongListTest, WhereverTheViewJumpsItsRowsAreBuiltInOrderAndTheFarOnesAreNot) {
+    PageTo(100);
+    QQuickItem* view = list->parentItem();
+    while (!view->inherits("QQuickFlickable")) view = view->parentItem();
+    const double range = view->property("contentHeight").toDouble() - view->height();
+    for (const double share : {0.5, 0.05, 0.95, 0.3, 1.0, 0.0, 0.7}) {
+        SCOPED_TRACE(share);
+        view->setProperty("contentY", share * range);
+        Settle();
+        ASSERT_FALSE(list->Rows().empty());
+        // What holds the place of a row not built is a bare item.
+        const QQuickItem* rows = list->Rows().front()->parentItem();
+        for (const QQuickItem* item : rows->childItems()) {
+            if (item->metaObject() != &QQuickItem::staticMetaObject) continue;
+            const QRectF place = item->mapRectToItem(view, item->boundingRect());
+            EXPECT_FALSE(place.bottom() > 0 && place.top() < view->height())
+                << "a row on view is not built, at " << place.top();
+        }
+        const QStringList titles = TitlesBuilt();
+        EXPECT_LT(titles.size(), 30);
+        const int first = titles.front().mid(1).toInt();
+        for (int index = 0; index < titles.size(); ++index)
+            EXPECT_EQ(titles[index], QString("n%1").arg(first + index));
+    }
+}
+
 TEST_F(LongListTest, ARowThatThePlayerRemovedStaysRemoved) {
     SignIn();
     std::vector<Json> notifications;

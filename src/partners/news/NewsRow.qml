@@ -9,6 +9,8 @@ SceneObject {
     readonly property int mediaHeight: Math.round(innerWidth * 9 / 16)
 
     objectName: "NewsRow"
+    // A playing clip is drawn as it comes.
+    readonly property bool live: clip.item?.started ?? false
     implicitHeight: column.implicitHeight + 2 * Theme.gap + Theme.edge
 
     Slab { radius: Theme.radius }
@@ -66,7 +68,7 @@ SceneObject {
             width: row.innerWidth
             height: row.mediaHeight
 
-            Loader { anchors.fill: parent; active: video.active; sourceComponent: NewsVideo {} }
+            Loader { id: clip; anchors.fill: parent; active: video.active; sourceComponent: NewsVideo {} }
         }
         TextLabel { objectName: "Text"; width: row.innerWidth; active: text; fontSize: Theme.fontSmall }
     }

@@ -1,5 +1,7 @@
 #include "platform/widgets/ListContainer.h"
 
+#include <algorithm>
+
 #include "platform/loop/Log.h"
 #include "platform/loop/Loop.h"
 #include "platform/services/Heap.h"
@@ -23,7 +25,13 @@ bool Overlaps(const QQuickItem* item, double top, double bottom) {
 
 void ListContainer::AddRow(Builder build) {
     auto kept = std::make_shared<const Builder>(std::move(build));
-    if (SceneObject* row = Build(*kept)) entries.push_back({std::move(kept), row, {}});
+    if (SceneObject* row = Build(*kept)) Append({std::move(kept), row, {}});
+}
+
+void ListContainer::Append(Entry entry) {
+    if (built.first == built.second) built.first = entries.size();
+    entries.push_back(std::move(entry));
+    built.second = entries.size();
 }
 
 SceneObject* ListContainer::Build(const Builder& build) {
@@ -36,7 +44,11 @@ SceneObject* ListContainer::Build(const Builder& build) {
 
 void ListContainer::PrepareSpawned(QQuickItem* row) {
     Fit(row);
-    if (building && !spawned) spawned = qobject_cast<SceneObject*>(row);
+    auto* object = qobject_cast<SceneObject*>(row);
+    if (!building)
+        Append({nullptr, object, {}});  // Spawned by hand: it has no record to be built again from.
+    else if (!spawned)
+        spawned = object;
 }
 
 void ListContainer::Fit(QQuickItem* row) const {
@@ -52,6 +64,7 @@ void ListContainer::SetRowWidth(double width) {
 
 void ListContainer::Clear() {
     for (const Entry& entry : std::exchange(entries, {})) delete entry.standIn;
+    built = {};
     DestroyChildren({Placeholder});
 }
 
@@ -64,24 +77,69 @@ bool ListContainer::IsGone(const Entry& entry) {
     return entry.row ? entry.row->IsDestroyed() : !entry.standIn;
 }
 
-void ListContainer::KeepNear(const QRectF& onView) {
+const QQuickItem* ListContainer::Entry::Item() const {
+    if (row) return row;
+    return standIn;
+}
+
+size_t ListContainer::FirstReaching(double top) const {
+    auto first = std::ranges::partition_point(
+        entries, [&](const Entry& entry) { return entry.Item()->y() + entry.Item()->height() < top; });
+    // Cells of one line of a grid may end at different heights: the whole line counts.
+    while (first != entries.begin() && first != entries.end() &&
+           std::prev(first)->Item()->y() == first->Item()->y())
+        --first;
+    return first - entries.begin();
+}
+
+size_t ListContainer::FirstAfter(double bottom) const {
+    return std::ranges::partition_point(entries,
+                                        [&](const Entry& entry) { return entry.Item()->y() <= bottom; }) -
+           entries.begin();
+}
+
+void ListContainer::Prune() {
     std::erase_if(entries, IsGone);
+    built = {0, entries.size()};
+}
+
+std::vector<SceneObject*> ListContainer::KeepNear(const QRectF& onView) {
+    // Only a built row can be removed by something else, and every built row is in `built`.
+    const auto inBuilt = std::span(entries).subspan(built.first, built.second - built.first);
+    if (std::ranges::any_of(inBuilt, IsGone)) Prune();
+
     const double view = onView.height();
+    const std::pair kept{FirstReaching(onView.top() - KeptViews * view),
+                         FirstAfter(onView.bottom() + KeptViews * view)};
+    const std::pair near{FirstReaching(onView.top() - PreparedViews * view),
+                         FirstAfter(onView.bottom() + PreparedViews * view)};
+    const auto within = [](size_t index, std::pair<size_t, size_t> range) {
+        return index >= range.first && index < range.second;
+    };
+    std::vector<SceneObject*> rows;
+    std::pair nowBuilt{entries.size(), size_t{0}};
+    bool gone = false;
     int prepared = 0;
-    for (Entry& entry : entries) {
-        if (entry.row) {
-            if (!Overlaps(entry.row, onView.top() - KeptViews * view, onView.bottom() + KeptViews * view))
-                Release(entry);
-            continue;
+    for (size_t index = std::min(built.first, near.first); index < std::max(built.second, near.second);
+         ++index) {
+        Entry& entry = entries[index];
+        if (entry.row && entry.build && !within(index, kept)) {
+            Release(entry);
+        } else if (!entry.row && within(index, near) &&
+                   (Overlaps(entry.standIn, onView.top(), onView.bottom()) ||
+                    prepared++ < PreparedPerFrame)) {
+            if (!Rebuild(entry)) {
+                delete entry.standIn;
+                gone = true;
+            }
         }
-        const bool isOnView = Overlaps(entry.standIn, onView.top(), onView.bottom());
-        const bool isNear = Overlaps(entry.standIn, onView.top() - PreparedViews * view,
-                                     onView.bottom() + PreparedViews * view);
-        if (isOnView || (isNear && prepared++ < PreparedPerFrame)) {
-            if (!Rebuild(entry)) delete entry.standIn;
-        }
+        if (!entry.row) continue;
+        rows.push_back(entry.row);
+        nowBuilt = {std::min(nowBuilt.first, index), index + 1};
     }
-    std::erase_if(entries, IsGone);
+    built = nowBuilt.first < nowBuilt.second ? nowBuilt : std::pair{size_t{0}, size_t{0}};
+    if (gone) Prune();
+    return rows;
 }
 
 void ListContainer::Release(Entry& entry) {

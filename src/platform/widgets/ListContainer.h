@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 
 #include "platform/loop/Loop.h"
 #include "platform/scene/SceneObject.h"
@@ -43,9 +44,10 @@ public:
     /// Every row, built or waiting to be.
     int RowCount() const;
 
-    /// Builds the rows that overlap `onView`, and a few of those near it; gives back the far ones.
-    /// `onView` is in the coordinates of the rows' parent.
-    void KeepNear(const QRectF& onView);
+    /// Builds the rows that overlap `onView`, and a few of those near it; gives back the far ones. Returns
+    /// the rows that are built, which are all near the view: it looks at those and the ones coming near
+    /// only, whatever the length of the list. `onView` is in the coordinates of the rows' parent.
+    std::vector<SceneObject*> KeepNear(const QRectF& onView);
 
     bool IsLoading() const { return loading; }
     void SetLoading(bool value) {
@@ -59,14 +61,25 @@ protected:
     void PrepareSpawned(QQuickItem* row) override;
 
 private:
+    /// A row of the list, in the order of their places, built or not.
     struct Entry {
+        /// None for a row spawned by hand, which stays built.
         std::shared_ptr<const Builder> build;
         QPointer<SceneObject> row;
         /// Holds the place of a row that is not built.
         QPointer<QQuickItem> standIn;
+
+        /// The row or its stand-in; none once it is gone.
+        const QQuickItem* Item() const;
     };
     /// Whether the entry's row has been removed by something else than the list, as a closed notice is.
     static bool IsGone(const Entry& entry);
+    void Append(Entry entry);
+    /// The first entry whose item reaches down to `top`, and the first that starts below `bottom`.
+    size_t FirstReaching(double top) const;
+    size_t FirstAfter(double bottom) const;
+    /// Forgets the entries that are gone.
+    void Prune();
     void Release(Entry& entry);
     /// Builds the row in place of its stand-in; false when the building failed.
     bool Rebuild(Entry& entry);
@@ -77,6 +90,8 @@ private:
     void SetRowWidth(double width);
 
     std::vector<Entry> entries;
+    /// The entries from the first built row to the last.
+    std::pair<size_t, size_t> built;
     Timer returnPages;
     /// The first row spawned while a builder runs.
     QPointer<SceneObject> spawned;
