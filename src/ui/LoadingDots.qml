@@ -21,7 +21,7 @@ SceneObject {
         spacing: Theme.gapSmall
 
         Repeater {
-            model: dots.visible ? 3 : 0
+            model: 3
 
             Rectangle {
                 required property int index

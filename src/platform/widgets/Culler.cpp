@@ -16,13 +16,19 @@ void SetCulled(QQuickItem* item, bool culled) {
             if (glyphs->inherits("QQuickText")) glyphs->setVisible(!culled);
 }
 
-/// A row is drawn from a picture of itself, redrawn only when it changes: a card of a dozen pictures, texts
-/// and shapes then costs a frame one picture. A row whose `live` is true, as a playing clip, is drawn as it
-/// is.
-void Flatten(QQuickItem* row) {
+/// A list's row is drawn from a picture of itself, redrawn only when it changes: a card of a dozen pictures,
+/// texts and shapes then costs a frame one picture. A row whose `live` is true, as a playing clip, is drawn
+/// as it is. Drawing a picture costs as much as drawing its row, so few are drawn at each frame, and none at
+/// the list's first one: a screen shows first, then its rows are flattened.
+constexpr int FlattenedPerFrame = 2;
+
+/// Returns whether it drew a picture.
+bool Flatten(QQuickItem* row, bool mayDraw) {
     const bool flat = !row->property("live").toBool();
     auto* layer = qvariant_cast<QObject*>(row->property("layer"));
-    if (layer && layer->property("enabled").toBool() != flat) layer->setProperty("enabled", flat);
+    if (!layer || layer->property("enabled").toBool() == flat || (flat && !mayDraw)) return false;
+    layer->setProperty("enabled", flat);
+    return flat;
 }
 
 bool IsOnView(const QQuickItem* item, const QRectF& onView) {
@@ -39,16 +45,20 @@ void Culler::itemChange(ItemChange change, const ItemChangeData& value) {
     if (value.window) eachFrame = connect(value.window, &QQuickWindow::afterAnimating, this, &Culler::Cull);
 }
 
-void Culler::Cull() const {
-    if (!target || !target->isVisible()) return;
+void Culler::Cull() {
+    if (!target || !target->isVisible()) {
+        shown = false;
+        return;
+    }
     const QRectF onView = target->mapRectFromScene(QRectF({}, window()->size()));
     if (!list) {
         for (QQuickItem* child : target->childItems()) SetCulled(child, !IsOnView(child, onView));
         return;
     }
     // The list's far rows are not built, and its rows not built draw nothing.
+    int flattened = std::exchange(shown, true) ? 0 : FlattenedPerFrame;
     for (SceneObject* row : list->KeepNear(onView)) {
         SetCulled(row, !IsOnView(row, onView));
-        Flatten(row);
+        if (Flatten(row, flattened < FlattenedPerFrame)) ++flattened;
     }
 }
