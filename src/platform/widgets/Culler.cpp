@@ -18,13 +18,14 @@ void SetCulled(QQuickItem* item, bool culled) {
 
 /// A list's row is drawn from a picture of itself, redrawn only when it changes: a card of a dozen pictures,
 /// texts and shapes then costs a frame one picture. A row whose `live` is true, as a playing clip, is drawn
-/// as it is. Drawing a picture costs as much as drawing its row, so few are drawn at each frame, and none at
-/// the list's first one: a screen shows first, then its rows are flattened.
+/// as it is. A picture holds the row's pixels, so only the rows within a view of the view keep one. Drawing a
+/// picture costs as much as drawing its row, so few are drawn at each frame, and none at the list's first
+/// one: a screen shows first, then its rows are flattened.
 constexpr int FlattenedPerFrame = 2;
 
-/// Returns whether it drew a picture.
-bool Flatten(QQuickItem* row, bool mayDraw) {
-    const bool flat = !row->property("live").toBool();
+/// Returns whether it drew a picture. A row far from the view gives its picture back.
+bool Flatten(QQuickItem* row, bool isNear, bool mayDraw) {
+    const bool flat = isNear && !row->property("live").toBool();
     auto* layer = qvariant_cast<QObject*>(row->property("layer"));
     if (!layer || layer->property("enabled").toBool() == flat || (flat && !mayDraw)) return false;
     layer->setProperty("enabled", flat);
@@ -57,8 +58,9 @@ void Culler::Cull() {
     }
     // The list's far rows are not built, and its rows not built draw nothing.
     int flattened = std::exchange(shown, true) ? 0 : FlattenedPerFrame;
+    const QRectF near = onView.adjusted(0, -onView.height(), 0, onView.height());
     for (SceneObject* row : list->KeepNear(onView)) {
         SetCulled(row, !IsOnView(row, onView));
-        if (Flatten(row, flattened < FlattenedPerFrame)) ++flattened;
+        if (Flatten(row, IsOnView(row, near), flattened < FlattenedPerFrame)) ++flattened;
     }
 }

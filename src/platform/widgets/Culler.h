@@ -8,8 +8,8 @@ class ListContainer;
 /// costs a frame no more than a short one. They stay visible to code and keep their places. It takes over
 /// their `opacity`. With a `list`, whose rows `target` holds, it tells the list where the view is at each
 /// frame, so that the list builds the rows coming near and gives back the far ones; it then looks at the
-/// built rows only, and draws each, soon after it is built, from a picture of itself (its `layer`) unless
-/// its `live` is true.
+/// built rows only, and draws each near the view from a picture of itself (its `layer`) unless its `live`
+/// is true.
 class Culler : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
