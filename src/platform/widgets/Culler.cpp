@@ -32,10 +32,6 @@ bool Flatten(QQuickItem* row, bool isNear, bool mayDraw) {
     return flat;
 }
 
-bool IsOnView(const QQuickItem* item, const QRectF& onView) {
-    return item->y() <= onView.bottom() && item->y() + item->height() >= onView.top();
-}
-
 }  // namespace
 
 void Culler::itemChange(ItemChange change, const ItemChangeData& value) {
@@ -47,20 +43,16 @@ void Culler::itemChange(ItemChange change, const ItemChangeData& value) {
 }
 
 void Culler::Cull() {
-    if (!target || !target->isVisible()) {
+    if (!target || !list || !target->isVisible()) {
         shown = false;
         return;
     }
     const QRectF onView = target->mapRectFromScene(QRectF({}, window()->size()));
-    if (!list) {
-        for (QQuickItem* child : target->childItems()) SetCulled(child, !IsOnView(child, onView));
-        return;
-    }
     // The list's far rows are not built, and its rows not built draw nothing.
     int flattened = std::exchange(shown, true) ? 0 : FlattenedPerFrame;
     const QRectF near = onView.adjusted(0, -onView.height(), 0, onView.height());
     for (SceneObject* row : list->KeepNear(onView)) {
-        SetCulled(row, !IsOnView(row, onView));
-        if (Flatten(row, IsOnView(row, near), flattened < FlattenedPerFrame)) ++flattened;
+        SetCulled(row, !ListContainer::Overlaps(row, onView));
+        if (Flatten(row, ListContainer::Overlaps(row, near), flattened < FlattenedPerFrame)) ++flattened;
     }
 }

@@ -1,6 +1,7 @@
 #include "platform/widgets/ListContainer.h"
 
 #include <algorithm>
+#include <span>
 
 #include "platform/loop/Log.h"
 #include "platform/loop/Loop.h"
@@ -16,10 +17,6 @@ constexpr int PreparedPerFrame = 2;
 /// Rows come and go in pieces that the heap keeps once freed; once the list has been still for this long, it
 /// hands them back to the system.
 constexpr Seconds RestBeforeReturning = 1s;
-
-bool Overlaps(const QQuickItem* item, double top, double bottom) {
-    return item->y() <= bottom && item->y() + item->height() >= top;
-}
 
 }  // namespace
 
@@ -71,6 +68,10 @@ void ListContainer::Clear() {
 int ListContainer::RowCount() const {
     const auto released = std::ranges::count_if(entries, [](const Entry& entry) { return entry.standIn; });
     return static_cast<int>(Rows().size() + released);
+}
+
+bool ListContainer::Overlaps(const QQuickItem* row, const QRectF& area) {
+    return row->y() <= area.bottom() && row->y() + row->height() >= area.top();
 }
 
 bool ListContainer::IsGone(const Entry& entry) {
@@ -126,8 +127,7 @@ std::vector<SceneObject*> ListContainer::KeepNear(const QRectF& onView) {
         if (entry.row && entry.build && !within(index, kept)) {
             Release(entry);
         } else if (!entry.row && within(index, near) &&
-                   (Overlaps(entry.standIn, onView.top(), onView.bottom()) ||
-                    prepared++ < PreparedPerFrame)) {
+                   (Overlaps(entry.standIn, onView) || prepared++ < PreparedPerFrame)) {
             if (!Rebuild(entry)) {
                 delete entry.standIn;
                 gone = true;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <span>
 
 #include "platform/loop/Loop.h"
 #include "platform/scene/SceneObject.h"
@@ -48,6 +47,8 @@ public:
     /// the rows that are built, which are all near the view: it looks at those and the ones coming near
     /// only, whatever the length of the list. `onView` is in the coordinates of the rows' parent.
     std::vector<SceneObject*> KeepNear(const QRectF& onView);
+    /// Whether a row, or what holds its place, reaches into `area`, in the coordinates of the rows' parent.
+    static bool Overlaps(const QQuickItem* row, const QRectF& area);
 
     bool IsLoading() const { return loading; }
     void SetLoading(bool value) {
