@@ -5,8 +5,10 @@ import JuboLark
 Rectangle {
     property bool focused: false
     property bool invalid: false
+    /// Flat, for a content that cannot be changed.
+    property bool readOnly: false
 
     radius: Theme.radiusSmall
-    color: focused ? Theme.surface : Theme.page
+    color: readOnly ? Theme.line : focused ? Theme.surface : Theme.page
     border { width: Theme.stroke; color: invalid ? Theme.danger : focused ? Theme.mintDeep : Theme.line }
 }

@@ -24,8 +24,16 @@ InputFieldBase {
         height: Theme.touch
         focused: input.activeFocus
         invalid: field.invalid
+        readOnly: field.readOnly
 
         Icon { id: glyph; x: Theme.gap; anchors.verticalCenter: parent.verticalCenter; color: Theme.inkSoft }
+        Icon {
+            id: lock
+            anchors { right: parent.right; rightMargin: Theme.gapSmall; verticalCenter: parent.verticalCenter }
+            visible: field.readOnly
+            name: "lock"
+            color: Theme.inkSoft
+        }
         TextLabel {
             id: hint
             anchors { fill: parent; leftMargin: input.leftPadding; rightMargin: Theme.gap }
@@ -37,10 +45,10 @@ InputFieldBase {
             id: input
             anchors.fill: parent
             leftPadding: glyph.name ? glyph.x + glyph.width + Theme.gapSmall : Theme.gap
-            rightPadding: Theme.gap
+            rightPadding: lock.visible ? lock.width + Theme.gap : Theme.gap
             clip: contentWidth > width - leftPadding - rightPadding
             text: field.text
-            color: readOnly ? Theme.inkSoft : Theme.ink
+            color: Theme.ink
             selectionColor: Theme.mint
             selectedTextColor: Theme.ink
             font { family: Theme.fontFamily; pixelSize: Theme.fontBody }
@@ -50,6 +58,8 @@ InputFieldBase {
             activeFocusOnTab: true
             Accessible.role: Accessible.EditableText
             Accessible.name: caption.text || hint.text
+            Accessible.editable: !readOnly
+            Accessible.readOnly: readOnly
             onTextEdited: field.text = text
             onAccepted: field.submitHandler ? field.invoke(field.submitHandler) : nextItemInFocusChain().forceActiveFocus()
         }

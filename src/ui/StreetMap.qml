@@ -32,6 +32,7 @@ MapView {
         transformOrigin: Item.Bottom
         Accessible.role: Accessible.Button
         Accessible.name: objectName
+        Accessible.ignored: !onView
     }
 
     DragHandler {

@@ -1,5 +1,7 @@
 #include <QFile>
 
+#include "platform/scene/SceneManager.h"
+#include "platform/services/Toast.h"
 #include "platform/storage/Folders.h"
 #include "shell/MainManager.h"
 #include "support/Journey.h"
@@ -47,6 +49,28 @@ TEST_F(AccountJourney, SignsUpEditsTheProfileAndFindsItAfterARestart) {
     ChooseInMenu("Mon profil");
     EXPECT_EQ(Text("locality"), "Namur");
     EXPECT_EQ(Text("birthday"), "2001-03-05");
+}
+
+TEST_F(AccountJourney, AnUnconfirmedPlayerReadsBothMessagesOfASave) {
+    Launch();
+    SignIn("lila");
+    ChooseInMenu("Mon profil");
+    // Each message that the bubble shows, and when it goes.
+    const auto* host = SceneManager::Current()->findChild<ToastHost*>();
+    QStringList shown;
+    QElapsedTimer clock;
+    std::vector<qint64> since;
+    QObject::connect(host, &ToastHost::changed, &listener, [&] {
+        if (!host->property("showing").toBool()) return;
+        shown << host->property("message").toString();
+        since.push_back(clock.elapsed());
+    });
+    clock.start();
+    Tap("Enregistrer");
+    WaitFor([&] { return shown.size() == 2; }, "the second message");
+    EXPECT_EQ(shown, QStringList({"Vos informations ont été enregistrées !",
+                                  "Un e-mail de confirmation vous a été envoyé."}));
+    EXPECT_GE(since.at(1) - since.at(0), 2000);
 }
 
 TEST_F(AccountJourney, SignsUpThroughTheFacebookStandIn) {

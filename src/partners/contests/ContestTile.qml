@@ -12,7 +12,6 @@ TapCard {
     objectName: "ContestTile"
     padding: 0
     spacing: 0
-    activeFocusOnTab: interactable
 
     SceneObject {
         objectName: "Image"

@@ -59,6 +59,7 @@ void MapView::Place(MapMarker& marker) const {
     const QPointF point = camera.ToView(marker.place);
     marker.setPosition(point -
                        QPointF(marker.width() * marker.anchor.x(), marker.height() * marker.anchor.y()));
+    marker.SetOnView(boundingRect().contains(marker.mapToItem(this, marker.boundingRect().center())));
 }
 
 MapMarker* MapView::AddMarker(const QString& title, LatLng place, const Sprite& icon, QPointF anchor) {

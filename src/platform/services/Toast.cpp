@@ -4,9 +4,15 @@ namespace {
 
 constexpr Seconds ShortestToast = 2s;
 constexpr Seconds ReadingTimePerCharacter = 45ms;
+/// Long enough for the bubble to fade out, so that the next message reads as a new one.
+constexpr Seconds BetweenToasts = 250ms;
 constexpr qsizetype LongestMessage = 240;
 
 int count = 0;
+
+Seconds ReadingTime(const QString& message) {
+    return std::max(ShortestToast, ReadingTimePerCharacter * static_cast<double>(message.size()));
+}
 
 }  // namespace
 
@@ -26,19 +32,32 @@ Event<const QString&>& Toast::OnShown() {
 }
 
 void ToastHost::Awake() {
-    Toast::OnShown().Subscribe(this, &ToastHost::Show);
+    Toast::OnShown().Subscribe(this, &ToastHost::Ask);
 }
 
-void ToastHost::Show(const QString& text) {
-    message = text.left(LongestMessage);
+void ToastHost::Ask(const QString& text) {
+    const QString shortened = text.left(LongestMessage);
+    if ((showing && shortened == message) || std::ranges::find(waiting, shortened) != waiting.end()) return;
+    waiting.push_back(shortened);
+    if (waiting.size() > MostWaiting) waiting.pop_front();
+    if (!showing && !fading) ShowNext();
+}
+
+void ToastHost::ShowNext() {
+    if (waiting.empty()) return;
+    message = waiting.front();
+    waiting.pop_front();
     showing = true;
     emit changed();
+    Loop::Get().AfterRealTime(this, ReadingTime(message), [this] { Hide(); });
+}
 
-    hiding.Cancel();
-    const Seconds duration =
-        std::max(ShortestToast, ReadingTimePerCharacter * static_cast<double>(message.size()));
-    hiding = Loop::Get().AfterRealTime(this, duration, [this] {
-        showing = false;
-        emit changed();
+void ToastHost::Hide() {
+    showing = false;
+    fading = true;
+    emit changed();
+    Loop::Get().AfterRealTime(this, BetweenToasts, [this] {
+        fading = false;
+        ShowNext();
     });
 }

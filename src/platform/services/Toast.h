@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <deque>
 
 #include "platform/loop/Event.h"
 #include "platform/scene/SceneObject.h"
@@ -15,12 +16,16 @@ Event<const QString&>& OnShown();
 
 }  // namespace Toast
 
-/// Shows the latest toast for as long as it takes to read it.
+/// Shows the toasts one after the other, in the order asked, each for as long as it takes to read it.
 class ToastHost : public SceneObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString message MEMBER message NOTIFY changed)
     Q_PROPERTY(bool showing MEMBER showing NOTIFY changed)
+
+public:
+    /// Messages waiting beyond this many push the oldest waiting one out.
+    static constexpr int MostWaiting = 4;
 
 signals:
     void changed();
@@ -29,9 +34,11 @@ protected:
     void Awake() override;
 
 private:
-    void Show(const QString& text);
+    void Ask(const QString& text);
+    void ShowNext();
+    void Hide();
 
     QString message;
-    bool showing = false;
-    Timer hiding;
+    bool showing = false, fading = false;
+    std::deque<QString> waiting;
 };

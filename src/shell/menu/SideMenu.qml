@@ -135,14 +135,17 @@ MenuController {
             Section { text: "Réglages" }
             MenuEntry {
                 active: menu.signedIn
+                id: alerts
                 text: "Alertes en direct"
                 icon: "notifications"
                 handler: "ToggleNotif"
                 closesMenu: false
+                checkable: true
+                checked: menu.notificationsOn
 
                 Icon {
-                    name: menu.notificationsOn ? "toggle_on" : "toggle_off"
-                    color: menu.notificationsOn ? Theme.success : Theme.inkSoft
+                    name: alerts.checked ? "toggle_on" : "toggle_off"
+                    color: alerts.checked ? Theme.success : Theme.inkSoft
                     size: Theme.iconLarge
                 }
             }
