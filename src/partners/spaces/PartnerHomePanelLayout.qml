@@ -16,8 +16,8 @@ PartnerHomePanel {
     noContests: noContestText
     noActu: noActuText
     actuTemplate: NewsRow {}
-    productTemplate: OfferTile {}
-    contestTemplate: ContestTile {}
+    productTemplate: ListRow { body: tile; OfferTile { id: tile } }
+    contestTemplate: ListRow { body: tile; ContestTile { id: tile } }
 
     HeaderBand { id: band; width: parent.width; compact: true; branded: true }
 
