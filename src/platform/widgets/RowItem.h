@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointer>
+
 #include "platform/widgets/Graphic.h"
 
 /// A row of a `ListContainer`. Its look is `ListRow.qml`, the base of every row, which tells the rules that a
@@ -12,17 +14,21 @@ class RowItem : public Graphic {
     /// away.
     Q_PROPERTY(bool live MEMBER live NOTIFY liveChanged)
     /// The card or tile that the row is made of, when it is used outside lists too; it fills the row.
-    Q_PROPERTY(SceneObject* body MEMBER body NOTIFY bodyChanged)
+    Q_PROPERTY(SceneObject* body READ Body WRITE SetBody NOTIFY bodyChanged)
 
 public:
     bool IsLive() const { return live; }
+    SceneObject* Body() const { return body; }
+    void SetBody(SceneObject* value) {
+        if (std::exchange(body, value) != value) emit bodyChanged();
+    }
 
     /// What a template builds for a record to fill: the body of a row, or the template's own object
     /// elsewhere.
     template <class T>
     static T* Filled(SceneObject* built) {
         const auto* row = qobject_cast<RowItem*>(built);
-        if (auto* found = qobject_cast<T*>(row && row->body ? row->body : built)) return found;
+        if (auto* found = qobject_cast<T*>(row && row->Body() ? row->Body() : built)) return found;
         throw Failure(QStringLiteral("A template builds no %1").arg(T::staticMetaObject.className()));
     }
 
@@ -43,7 +49,7 @@ protected:
 private:
     void Warn(const char* rule);
 
-    SceneObject* body = nullptr;
+    QPointer<SceneObject> body;
     bool live = false, culling = false;
     /// Each broken rule is told once.
     QStringList told;
