@@ -73,11 +73,13 @@ post('maintenance', ({ reason = '' }) => {
   state.maintenance = reason;
 });
 
-/** Lengthens the general news and the tips (one loading package each) until the server stops. */
+/** Lengthens the general news, the general gift news and the tips (one loading package each) until the server stops. */
 post('inflate', (counts) => {
-  const general = news.filter((item) => !item.space && !item.gift);
-  const pictured = general.filter((item) => item.image);
-  for (let n = general.length; n < counts.news; n++) news.push({ ...pictured[n % pictured.length], id: `filler-${n}` });
+  for (const [gift, count, prefix] of [[false, counts.news, 'filler'], [true, counts.gifts, 'cadeau-filler']]) {
+    const general = news.filter((item) => !item.space && item.gift === gift);
+    const pictured = general.filter((item) => item.image);
+    for (let n = general.length; n < count; n++) news.push({ ...pictured[n % pictured.length], id: `${prefix}-${n}` });
+  }
   while (tips.length < counts.tips) tips.push(`Conseil n° ${tips.length + 1}`);
   rebuildCatalogue('tips');
 });

@@ -1,4 +1,6 @@
+#include "platform/video/VideoPlayer.h"
 #include "platform/widgets/ListContainer.h"
+#include "platform/widgets/MyScrollView.h"
 #include "support/Journey.h"
 
 TEST_F(Journey, AParticipationLowersTheBananasAndRaisesTheChance) {
@@ -90,4 +92,72 @@ TEST_F(Journey, AGuestPagesTheNewsToTheEndAndSeesEachItemOnce) {
     EXPECT_EQ(list->RowCount(), static_cast<int>(newsCount));
     EXPECT_LT(list->Rows().size(), newsCount);
     EXPECT_EQ(server.Requests("getnews").size(), 3u);
+}
+
+TEST_F(Journey, AVoteAcceptedWhileItsCardIsFarAwayStillRemovesIt) {
+    server.Post("inflate", {{"gifts", 60}});
+    Launch();
+    SignIn();
+    Tap("Actus");
+    WaitForScreen("HomeActuPanel");
+    Tap("Vos envies");
+    WaitForScreen("HomeGiftPanel");
+    auto* list = Find<ListContainer>("actuContainer");
+    WaitFor(
+        [&] {
+            ScrollToEnd("actuContainer");
+            return list->RowCount() >= 40;
+        },
+        "40 rows");
+    list->FindInParents<MyScrollView>()->ScrollToTop();
+    WaitFor([this] { return Shows("Quel lot pour le prochain concours ?"); }, "the first question");
+    const QPointer card = Find("WishCard");
+
+    server.Freeze();
+    Tap("Un vélo");
+    WaitFor(
+        [&] {
+            ScrollToEnd("actuContainer");
+            return !card;
+        },
+        "the card given back far from the view");
+    list->FindInParents<MyScrollView>()->ScrollToTop();
+    server.Thaw();
+    WaitForToast("Merci pour votre vote !");
+    WaitFor([this] { return Shows("Qu'emportes-tu pour aller courir ?"); }, "the next question");
+    EXPECT_FALSE(Shows("Quel lot pour le prochain concours ?"));
+    EXPECT_EQ(server.Requests("vote").size(), 1u);
+}
+
+TEST_F(Journey, AClipPausedAndScrolledFarAwayIsWhereItWasLeft) {
+    server.Post("inflate", {{"news", 60}});
+    Launch();
+    Tap("Actus");
+    WaitForScreen("HomeActuPanel");
+    WaitFor([this] { return Shows("Jubo à l'entraînement"); }, "the clip's row");
+    QPointer<SceneObject> row;
+    for (QQuickItem* item : FindAll("NewsRow"))
+        if (qobject_cast<SceneObject*>(item)->Find<Label>("Name")->Text() == "Jubo à l'entraînement")
+            row = qobject_cast<SceneObject*>(item);
+    ASSERT_TRUE(row);
+    auto* player = row->Find<VideoPlayer>("VideoContainer/VideoPlayer");
+    Tap(row->Find("VideoContainer/VideoPlayer/Thumbnail"));
+    WaitFor([&] { return player->property("progress").toDouble() > 0.2; }, "a part of the clip");
+    Tap(row->Find("VideoContainer/VideoPlayer/Controls"));
+    const double progress = player->property("progress").toDouble();
+
+    auto* list = Find<ListContainer>("actuContainer");
+    WaitFor(
+        [&] {
+            ScrollToEnd("actuContainer");
+            return list->RowCount() >= 60;
+        },
+        "the end of the news");
+    list->FindInParents<MyScrollView>()->ScrollToTop();
+    Draw();
+    ASSERT_TRUE(row) << "the clip's row was given back";
+    EXPECT_TRUE(player->IsPrepared());
+    EXPECT_FALSE(player->IsPlaying());
+    EXPECT_DOUBLE_EQ(player->property("progress").toDouble(), progress);
+    EXPECT_FALSE(IsVisible("Thumbnail"));
 }

@@ -1,4 +1,6 @@
 #include "platform/storage/Preferences.h"
+#include "platform/widgets/ListContainer.h"
+#include "platform/widgets/RowItem.h"
 #include "support/ScreenTest.h"
 
 namespace {
@@ -11,8 +13,8 @@ protected:
     }
     QStringList Tiles() const {
         QStringList ids;
-        for (const SceneObject* tile : Find("partnerContainer")->Children())
-            if (tile->IsActive()) ids << tile->Name();
+        for (SceneObject* row : Find<ListContainer>("partnerContainer")->Rows())
+            ids << RowItem::Filled<SceneObject>(row)->Name();
         return ids;
     }
 };

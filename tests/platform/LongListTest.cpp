@@ -1,11 +1,19 @@
 #include "partners/PartnerSamples.h"
+#include "platform/video/VideoPlayer.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/ListContainer.h"
 #include "platform/widgets/MyScrollView.h"
+#include "support/FakeVideo.h"
+#include "support/TestMain.h"
 
 namespace {
 
 using namespace Samples;
+
+/// A record that builds its row from any template.
+struct Plain {
+    void SpawnInParent(SceneObject* parent, QQmlComponent* rowTemplate) const { parent->Spawn(rowTemplate); }
+};
 
 /// The news feed stands for every list: they all hold their rows the same way.
 class LongListTest : public ScreenTest {
@@ -137,6 +145,67 @@ TEST_F(LongListTest, WhereverTheViewJumpsItsRowsAreBuiltInOrderAndTheFarOnesAreN
     }
 }
 
+TEST_F(LongListTest, AVoteAnsweredWhileItsCardIsFarAwayCountsWhenTheCardComesBack) {
+    SignIn();
+    Gui().Open("HomeGiftPanel");
+    http->Reply("getwishlists", ListOf("questions", {QuestionOf("Quel lot ?")}));
+    http->Reply("getnews", ListOf("news", News(0, 60)));
+    list = Find<ListContainer>("actuContainer");
+    Settle();
+    for (const bool accepted : {false, true}) {
+        SCOPED_TRACE(accepted);
+        const QPointer<SceneObject> card = Find("WishCard");
+        Tap("Ballon");
+        const auto vote = http->Take("vote");
+        ScrollToEnd("actuContainer");
+        Settle();
+        ASSERT_FALSE(card) << "the card is still built at the end of the list";
+        vote.Reply({{"success", accepted}, {"message", accepted ? "Merci pour votre vote !" : "Pas encore"}});
+        ScrollToTop();
+
+        EXPECT_EQ(list->Rows().at(0)->Name(), accepted ? "NewsRow" : "WishCard");
+        EXPECT_EQ(list->RowCount(), accepted ? 60 : 61);
+        EXPECT_EQ(http->Count("vote"), 0);
+    }
+    EXPECT_TRUE(FindAll("WishCard").empty());
+    EXPECT_EQ(LastToast(), "Merci pour votre vote !");
+}
+
+TEST_F(LongListTest, AClipThatWasOpenedIsKeptWhereItWasLeft) {
+    Tap("Actus");
+    auto news = News(0, 60);
+    news[0].update({{"image", ""}, {"videoURL", "http://clips.example/a.mp4"}});
+    http->Reply("getnews", ListOf("news", news));
+    list = Find<ListContainer>("actuContainer");
+    Settle();
+    const QPointer<SceneObject> row = list->Rows().at(0);
+    Tap("Thumbnail");
+    video->FinishPreparing();
+    emit video->Last().advanced(5);
+    Tap("Pause");
+
+    ScrollToEnd("actuContainer");
+    Settle();
+    EXPECT_TRUE(row) << "the row of an opened clip is given back";
+    EXPECT_LT(list->Rows().size(), 40u);
+    EXPECT_EQ(list->Rows().back()->Find<Label>("Name")->Text(), "n59");
+    ScrollToTop();
+    ASSERT_TRUE(row);
+    EXPECT_EQ(list->Rows().at(0), row);
+    EXPECT_FALSE(IsVisible("Thumbnail"));
+    EXPECT_TRUE(IsVisible("Controls"));
+    EXPECT_DOUBLE_EQ(row->Find("VideoContainer/VideoPlayer")->property("progress").toDouble(), 0.5);
+    EXPECT_EQ(video->streams.size(), 1u);
+    EXPECT_TRUE(video->streams.back());
+
+    // Once the clip has ended, the row is given back as any other.
+    Tap("Lecture");
+    video->ReachEnd();
+    ScrollToEnd("actuContainer");
+    Settle();
+    EXPECT_FALSE(row);
+}
+
 TEST_F(LongListTest, ARowThatThePlayerRemovedStaysRemoved) {
     SignIn();
     std::vector<Json> notifications;
@@ -189,8 +258,7 @@ TEST_F(LongListTest, EveryKindOfListGivesBackItsFarRowsAndShowsThemAgain) {
         // Two tiles to a line.
         {"HomeContestPanel", "ContestTile",
          [&](const auto& rows) { http->Reply("getcontests", ListOf("contests", rows)); },
-         [](const QString& name) { return ContestOf(name); },
-         [](const SceneObject* row) { return row->property("text").toString(); }},
+         [](const QString& name) { return ContestOf(name); }, label("ContestTile")},
     };
     for (const Case& kind : cases) {
         SCOPED_TRACE(kind.screen);
@@ -208,6 +276,46 @@ TEST_F(LongListTest, EveryKindOfListGivesBackItsFarRowsAndShowsThemAgain) {
         EXPECT_EQ(kind.shown(list->Rows().front()), "r0");
         EXPECT_EQ(kind.shown(list->Rows().at(1)), "r1");
         EXPECT_EQ(list->RowCount(), 80);
+    }
+}
+
+TEST_F(LongListTest, ARowThatBreaksARuleOfItsListIsToldOf) {
+    Tap("Actus");
+    http->Reply("getnews", ListOf("news", {}));
+    list = Find<ListContainer>("actuContainer");
+    const auto componentOf = [this](const QString& root) {
+        auto* component = new QQmlComponent(qmlEngine(list), list);
+        component->setData(("import QtQuick\nimport JuboLark\n" + root).toUtf8(), {});
+        return component;
+    };
+    QQmlComponent* plain = componentOf("ListRow { implicitHeight: 100 }");
+    const std::pair<const char*, const char*> cases[] = {
+        {"SceneObject { implicitHeight: 100 }", "must be a ListRow"},
+        {"ListRow { implicitHeight: 100; opacity: 0.5 }", "sets an opacity of its own"},
+        {"ListRow { implicitHeight: 100; Rectangle { y: -8; width: 8; height: 8 } }",
+         "draws outside its bounds"},
+        {"ListRow { implicitHeight: 100; VideoView { objectName: 'Clip'; url: 'http://clips.example/a.mp4' } "
+         "}",
+         "holds an open clip, but is not live"},
+    };
+    for (const auto& [root, rule] : cases) {
+        const QString warning = rule;
+        SCOPED_TRACE(root);
+        AllowWarning(warning);
+        const auto told = [&] {
+            return std::ranges::count_if(LoggedLines(),
+                                         [&](const QString& line) { return line.contains(warning); });
+        };
+        const auto toldBefore = told();
+        list->Clear();
+        list->Add(Plain(), componentOf(root));
+        for (int index = 0; index < 60; ++index) list->Add(Plain(), plain);
+        Settle();
+        if (auto* clip = list->Rows().at(0)->findChild<VideoPlayer*>("Clip")) clip->Play();
+        ScrollToEnd("actuContainer");
+        Settle();
+        ScrollToTop();
+        EXPECT_GT(told(), toldBefore);
     }
 }
 

@@ -2,28 +2,34 @@ import QtQuick
 import QtQuick.Layouts
 import JuboLark
 
-Card {
+ListRow {
     id: row
 
     required property bool obtained
 
-    RowLayout {
-        spacing: Theme.gap
+    body: card
 
-        Picture {
-            objectName: "BadgeImage"
-            art: "trophy"
-            opacity: row.obtained ? 1 : Theme.dimmed
-            Layout.preferredWidth: Theme.thumbnail
-            Layout.preferredHeight: Theme.thumbnail
-        }
-        ColumnLayout {
-            objectName: "VerticalLayout"
-            spacing: 0
+    Card {
+        id: card
 
-            TextLabel { objectName: "NameText"; bold: true }
-            Caption { text: row.obtained ? "Obtenu" : "À débloquer" }
+        RowLayout {
+            spacing: Theme.gap
+
+            Picture {
+                objectName: "BadgeImage"
+                art: "trophy"
+                opacity: row.obtained ? 1 : Theme.dimmed
+                Layout.preferredWidth: Theme.thumbnail
+                Layout.preferredHeight: Theme.thumbnail
+            }
+            ColumnLayout {
+                objectName: "VerticalLayout"
+                spacing: 0
+
+                TextLabel { objectName: "NameText"; bold: true }
+                Caption { text: row.obtained ? "Obtenu" : "À débloquer" }
+            }
+            Art { art: row.obtained ? "status-good" : "lock" }
         }
-        Art { art: row.obtained ? "status-good" : "lock" }
     }
 }

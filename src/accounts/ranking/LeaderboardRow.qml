@@ -3,7 +3,7 @@ import JuboLark
 
 // A player's place. Screens of the ranking are changed to often, so this row is anchored by hand, without
 // layouts.
-Graphic {
+ListRow {
     id: row
 
     readonly property int padding: Theme.gapSmall

@@ -1,6 +1,7 @@
 #include "partners/contests/Contest.h"
 
 #include "partners/contests/JuboContestModal.h"
+#include "platform/widgets/RowItem.h"
 #include "shell/Screens.h"
 #include "shell/media/SpriteCache.h"
 
@@ -9,7 +10,7 @@ Sprite Contest::GetSpriteImageAsync() const {
 }
 
 Button* Contest::SpawnInParent(SceneObject* parent, QQmlComponent* tileTemplate, bool fromHome) const {
-    auto* tile = parent->Spawn<Button>(tileTemplate);
+    auto* tile = RowItem::Filled<Button>(parent->Spawn(tileTemplate));
     tile->SetText(name);
     tile->Find<Image>("Image/ProductImage")->SetSprite(GetSpriteImageAsync());
     Describe(tile, false);

@@ -5,7 +5,7 @@ HomeContestPanel {
     hasUserHeader: true
     header: band
     container: contests
-    rowTemplate: ContestTile {}
+    rowTemplate: ListRow { body: tile; ContestTile { id: tile } }
     emptyTemplate: EmptyState { text: "Aucun concours pour le moment." }
 
     HeaderBand { id: band; width: parent.width; compact: true }

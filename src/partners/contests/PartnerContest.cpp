@@ -3,6 +3,7 @@
 #include "games/chooser/GameScene.h"
 #include "partners/contests/ContestPartnerModal.h"
 #include "partners/contests/PartnerContestModal.h"
+#include "platform/widgets/RowItem.h"
 #include "shell/Screens.h"
 #include "shell/media/SpriteCache.h"
 
@@ -16,7 +17,7 @@ void PartnerContest::OnObjectLoadedCallback() const {
 }
 
 Button* PartnerContest::SpawnTile(SceneObject* parent, QQmlComponent* tileTemplate) const {
-    auto* tile = parent->Spawn<Button>(tileTemplate);
+    auto* tile = RowItem::Filled<Button>(parent->Spawn(tileTemplate));
     tile->SetText(name);
     tile->Find<Image>("Image/ProductImage")->SetSprite(GetSpriteImageAsync());
     return tile;

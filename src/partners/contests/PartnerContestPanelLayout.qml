@@ -8,7 +8,7 @@ PartnerContestPanel {
     logoImage: band.logo
     backgroundImage: band.backdrop
     container: contests
-    rowTemplate: ContestTile {}
+    rowTemplate: ListRow { body: tile; ContestTile { id: tile } }
     emptyTemplate: EmptyState { text: "Aucun concours pour le moment." }
 
     HeaderBand { id: band; width: parent.width; compact: true; branded: true }

@@ -2,15 +2,15 @@ import QtQuick
 import JuboLark
 
 // A post of a feed. Feeds grow to hundreds of rows, so this one is anchored by hand, without layouts.
-SceneObject {
+ListRow {
     id: row
 
     readonly property int innerWidth: width - 2 * Theme.gap
     readonly property int mediaHeight: Math.round(innerWidth * 9 / 16)
 
     objectName: "NewsRow"
-    // A playing clip is drawn as it comes.
-    readonly property bool live: clip.item?.started ?? false
+    // A clip, once opened, stays as the player left it.
+    live: clip.item?.started ?? false
     implicitHeight: column.implicitHeight + 2 * Theme.gap + Theme.edge
 
     Slab { radius: Theme.radius }

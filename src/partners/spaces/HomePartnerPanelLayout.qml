@@ -5,7 +5,7 @@ HomePartnerPanel {
     hasUserHeader: true
     header: band
     partnerContainer: tiles
-    partnerTemplate: SpaceTile {}
+    partnerTemplate: ListRow { body: tile; SpaceTile { id: tile } }
     noPartnerFootText: noFoot
     noPartnerBasketText: noBasket
     footToggle: foot

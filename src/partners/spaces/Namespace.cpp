@@ -2,6 +2,7 @@
 
 #include <QRandomGenerator>
 
+#include "platform/widgets/RowItem.h"
 #include "shell/Screens.h"
 #include "shell/analytics/UserActivationEvent.h"
 #include "shell/media/SpriteCache.h"
@@ -76,7 +77,7 @@ Sprite Namespace::GetSpriteFullBGAsync() const {
 
 void Namespace::SpawnInParent(SceneObject* parent, QQmlComponent* tileTemplate,
                               std::function<void(Image*)> callback) const {
-    auto* tile = parent->Spawn<Button>(tileTemplate);
+    auto* tile = RowItem::Filled<Button>(parent->Spawn(tileTemplate));
     if (!id.isEmpty()) tile->setObjectName(id);
     tile->SetText(label);
     auto* picture = tile->Find<Image>("PartnerImage");

@@ -16,8 +16,8 @@ PartnerHomePanel {
     noContests: noContestText
     noActu: noActuText
     actuTemplate: NewsRow {}
-    productTemplate: OfferTile {}
-    contestTemplate: ContestTile {}
+    productTemplate: ListRow { body: offer; OfferTile { id: offer } }
+    contestTemplate: ListRow { body: contest; ContestTile { id: contest } }
 
     HeaderBand { id: band; width: parent.width; compact: true; branded: true }
 

@@ -1,6 +1,5 @@
 #include "partners/wishlists/WishQuestion.h"
 
-#include <QPointer>
 #include <cmath>
 
 #include "platform/widgets/Button.h"
@@ -39,10 +38,12 @@ std::array<int, 2> WishQuestion::Percentages() const {
 
 void WishQuestion::SpawnCard(SceneObject* parent, QQmlComponent* choiceTemplate,
                              QQmlComponent* resultTemplate, const Sprite& picture, const Vote& vote) const {
+    if (touched->removed) return;
     const auto percentages = Percentages();
     if (answer.size() < std::ssize(percentages)) throw Failure("question sans ses deux réponses");
 
-    const QPointer card = parent->Spawn(voted ? resultTemplate : choiceTemplate);
+    SceneObject* card = parent->Spawn(voted ? resultTemplate : choiceTemplate);
+    touched->card = card;
     card->Find<Label>("Question")->SetText(question);
     card->Find<Image>("Image")->SetSprite(picture);
     for (const int index : {0, 1}) {
@@ -53,9 +54,10 @@ void WishQuestion::SpawnCard(SceneObject* parent, QQmlComponent* choiceTemplate,
         }
         auto* button = card->Find<Button>(side);
         button->SetText(answer[index]);
-        button->OnClick([vote, card, chosen = answer[index]] {
-            vote(chosen, [card] {
-                if (card) card->Destroy();
+        button->OnClick([vote, touched = touched, chosen = answer[index]] {
+            vote(chosen, [touched] {
+                touched->removed = true;
+                if (touched->card) touched->card->Destroy();
             });
         });
     }

@@ -2,19 +2,10 @@
 
 #include <QQuickWindow>
 
-#include "platform/widgets/Label.h"
 #include "platform/widgets/ListContainer.h"
+#include "platform/widgets/RowItem.h"
 
 namespace {
-
-void SetCulled(QQuickItem* item, bool culled) {
-    if ((item->opacity() == 0) == culled) return;
-    item->setOpacity(culled ? 0 : 1);
-    // The renderer visits even transparent glyphs at every frame, but not hidden ones.
-    for (const Label* label : item->findChildren<Label*>())
-        for (QQuickItem* glyphs : label->childItems())
-            if (glyphs->inherits("QQuickText")) glyphs->setVisible(!culled);
-}
 
 /// A list's row is drawn from a picture of itself, redrawn only when it changes: a card of a dozen pictures,
 /// texts and shapes then costs a frame one picture. A row whose `live` is true, as a playing clip, is drawn
@@ -23,10 +14,15 @@ void SetCulled(QQuickItem* item, bool culled) {
 /// one: a screen shows first, then its rows are flattened.
 constexpr int FlattenedPerFrame = 2;
 
+QObject* LayerOf(const QQuickItem* item) {
+    return qvariant_cast<QObject*>(item->property("layer"));
+}
+
 /// Returns whether it drew a picture. A row far from the view gives its picture back.
-bool Flatten(QQuickItem* row, bool isNear, bool mayDraw) {
-    const bool flat = isNear && !row->property("live").toBool();
-    auto* layer = qvariant_cast<QObject*>(row->property("layer"));
+bool Flatten(QQuickItem* item, bool isNear, bool mayDraw) {
+    auto* row = qobject_cast<RowItem*>(item);
+    const bool flat = row && isNear && !row->IsLive();
+    QObject* layer = LayerOf(item);
     if (!layer || layer->property("enabled").toBool() == flat || (flat && !mayDraw)) return false;
     layer->setProperty("enabled", flat);
     return flat;
@@ -48,11 +44,16 @@ void Culler::Cull() {
         return;
     }
     const QRectF onView = target->mapRectFromScene(QRectF({}, window()->size()));
+    // The layouts of the rows flattened at the last frame have been run since.
+    for (const QPointer<RowItem>& row : std::exchange(flattenedLast, {}))
+        if (row && LayerOf(row)->property("enabled").toBool()) row->CheckBounds();
     // The list's far rows are not built, and its rows not built draw nothing.
     int flattened = std::exchange(shown, true) ? 0 : FlattenedPerFrame;
     const QRectF near = onView.adjusted(0, -onView.height(), 0, onView.height());
     for (SceneObject* row : list->KeepNear(onView)) {
-        SetCulled(row, !ListContainer::Overlaps(row, onView));
-        if (Flatten(row, ListContainer::Overlaps(row, near), flattened < FlattenedPerFrame)) ++flattened;
+        RowItem::Cull(row, !ListContainer::Overlaps(row, onView));
+        if (!Flatten(row, ListContainer::Overlaps(row, near), flattened < FlattenedPerFrame)) continue;
+        ++flattened;
+        flattenedLast.emplace_back(qobject_cast<RowItem*>(row));
     }
 }

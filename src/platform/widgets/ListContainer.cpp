@@ -1,11 +1,13 @@
 #include "platform/widgets/ListContainer.h"
 
+#include <QQmlInfo>
 #include <algorithm>
 #include <span>
 
 #include "platform/loop/Log.h"
 #include "platform/loop/Loop.h"
 #include "platform/services/Heap.h"
+#include "platform/widgets/RowItem.h"
 
 namespace {
 
@@ -43,9 +45,13 @@ void ListContainer::PrepareSpawned(QQuickItem* row) {
     Fit(row);
     auto* object = qobject_cast<SceneObject*>(row);
     if (!building)
-        Append({nullptr, object, {}});  // Spawned by hand: it has no record to be built again from.
-    else if (!spawned)
+        return Append({nullptr, object, {}});  // Spawned by hand: it has no record to be built again from.
+    if (spawned) {
+        qmlWarning(row) << "A record builds more than one row; the list keeps the first";
+    } else {
         spawned = object;
+        if (!qobject_cast<RowItem*>(row)) qmlWarning(row) << "A row of a list must be a ListRow";
+    }
 }
 
 void ListContainer::Fit(QQuickItem* row) const {
@@ -54,14 +60,14 @@ void ListContainer::Fit(QQuickItem* row) const {
 
 void ListContainer::SetRowWidth(double width) {
     rowWidth = width;
-    for (SceneObject* row : Rows()) Fit(row);
     for (const Entry& entry : entries)
-        if (entry.standIn) Fit(entry.standIn);
+        if (QQuickItem* item = entry.row ? entry.row.data() : entry.standIn.data()) Fit(item);
 }
 
 void ListContainer::Clear() {
     for (const Entry& entry : std::exchange(entries, {})) delete entry.standIn;
     built = {};
+    held.clear();
     DestroyChildren({Placeholder});
 }
 
@@ -102,12 +108,20 @@ size_t ListContainer::FirstAfter(double bottom) const {
 void ListContainer::Prune() {
     std::erase_if(entries, IsGone);
     built = {0, entries.size()};
+    held.clear();  // The next look goes over every entry.
+}
+
+bool ListContainer::IsHeld(const Entry& entry) {
+    const auto* row = qobject_cast<const RowItem*>(entry.row);
+    return row && row->IsLive();
 }
 
 std::vector<SceneObject*> ListContainer::KeepNear(const QRectF& onView) {
-    // Only a built row can be removed by something else, and every built row is in `built`.
+    // Only a built row can be removed by something else, and every built row is in `built` or `held`.
     const auto inBuilt = std::span(entries).subspan(built.first, built.second - built.first);
-    if (std::ranges::any_of(inBuilt, IsGone)) Prune();
+    if (std::ranges::any_of(inBuilt, IsGone) ||
+        std::ranges::any_of(held, [this](size_t index) { return IsGone(entries[index]); }))
+        Prune();
 
     const double view = onView.height();
     const std::pair kept{FirstReaching(onView.top() - KeptViews * view),
@@ -117,17 +131,30 @@ std::vector<SceneObject*> ListContainer::KeepNear(const QRectF& onView) {
     const auto within = [](size_t index, std::pair<size_t, size_t> range) {
         return index >= range.first && index < range.second;
     };
+    const std::pair looked{std::min(built.first, near.first), std::max(built.second, near.second)};
     std::vector<SceneObject*> rows;
+    std::vector<size_t> nowHeld;
+    // A live row far away keeps its place and its state; it is given back once it no longer plays.
+    const auto keepOrRelease = [&](size_t index) {
+        Entry& entry = entries[index];
+        if (!IsHeld(entry)) return Release(entry);
+        rows.push_back(entry.row);
+        nowHeld.push_back(index);
+    };
+    for (const size_t index : held)
+        if (!within(index, looked)) keepOrRelease(index);
+
     std::pair nowBuilt{entries.size(), size_t{0}};
     bool gone = false;
     int prepared = 0;
-    for (size_t index = std::min(built.first, near.first); index < std::max(built.second, near.second);
-         ++index) {
+    for (size_t index = looked.first; index < looked.second; ++index) {
         Entry& entry = entries[index];
         if (entry.row && entry.build && !within(index, kept)) {
-            Release(entry);
-        } else if (!entry.row && within(index, near) &&
-                   (Overlaps(entry.standIn, onView) || prepared++ < PreparedPerFrame)) {
+            keepOrRelease(index);
+            continue;
+        }
+        if (!entry.row && within(index, near) &&
+            (Overlaps(entry.standIn, onView) || prepared++ < PreparedPerFrame)) {
             if (!Rebuild(entry)) {
                 delete entry.standIn;
                 gone = true;
@@ -138,11 +165,13 @@ std::vector<SceneObject*> ListContainer::KeepNear(const QRectF& onView) {
         nowBuilt = {std::min(nowBuilt.first, index), index + 1};
     }
     built = nowBuilt.first < nowBuilt.second ? nowBuilt : std::pair{size_t{0}, size_t{0}};
+    held = std::move(nowHeld);
     if (gone) Prune();
     return rows;
 }
 
 void ListContainer::Release(Entry& entry) {
+    if (auto* row = qobject_cast<RowItem*>(entry.row)) row->CheckLive();
     SceneObject* row = std::exchange(entry.row, nullptr);
     auto* standIn = new QQuickItem(row->parentItem());
     standIn->setPosition(row->position());

@@ -3,7 +3,7 @@ import JuboLark
 
 UserGiftPanel {
     container: rows
-    rowTemplate: ContestTile {}
+    rowTemplate: ListRow { body: tile; ContestTile { id: tile } }
     emptyTemplate: EmptyState { art: "jubo-gift"; text: "Aucun gain pour l'instant. Tentez votre chance aux concours !" }
 
     ScrollList {

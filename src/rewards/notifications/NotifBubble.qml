@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import JuboLark
 
 // Jubo, telling a notification.
-SceneObject {
+ListRow {
     id: row
 
     /// On a ground of its own, to stand out over any screen.

@@ -2,40 +2,45 @@ import QtQuick
 import QtQuick.Layouts
 import JuboLark
 
-Card {
+ListRow {
     id: row
 
     property bool isRequest: false
 
     objectName: "NotificationRow"
+    body: card
 
-    RowLayout {
-        spacing: Theme.gap
+    Card {
+        id: card
 
-        Graphic {
-            id: band
-            objectName: "LeftImage"
-            color: "transparent"
-            implicitWidth: Theme.edge + Theme.stroke
-            Layout.fillHeight: true
+        RowLayout {
+            spacing: Theme.gap
 
-            Rectangle { anchors.fill: parent; radius: width / 2; color: band.color }
+            Graphic {
+                id: band
+                objectName: "LeftImage"
+                color: "transparent"
+                implicitWidth: Theme.edge + Theme.stroke
+                Layout.fillHeight: true
+
+                Rectangle { anchors.fill: parent; radius: width / 2; color: band.color }
+            }
+            ColumnLayout {
+                spacing: Theme.stroke
+
+                TextLabel { objectName: "NameText"; bold: true; maxLines: 1 }
+                Caption { objectName: "DescText"; active: text; fontSize: Theme.fontTiny }
+                TextLabel { objectName: "InfoText"; active: text; fontSize: Theme.fontSmall }
+            }
+            Art { objectName: "Image"; size: Theme.thumbnail; fit: Picture.Cover; radius: Theme.radiusSmall }
         }
-        ColumnLayout {
-            spacing: Theme.stroke
+        RowLayout {
+            objectName: "Answers"
+            visible: row.isRequest
+            spacing: Theme.gapSmall
 
-            TextLabel { objectName: "NameText"; bold: true; maxLines: 1 }
-            Caption { objectName: "DescText"; active: text; fontSize: Theme.fontTiny }
-            TextLabel { objectName: "InfoText"; active: text; fontSize: Theme.fontSmall }
+            PlainButton { objectName: "DenyButton"; text: "Refuser" }
+            JuboButton { objectName: "AcceptButton"; text: "Accepter" }
         }
-        Art { objectName: "Image"; size: Theme.thumbnail; fit: Picture.Cover; radius: Theme.radiusSmall }
-    }
-    RowLayout {
-        objectName: "Answers"
-        visible: row.isRequest
-        spacing: Theme.gapSmall
-
-        PlainButton { objectName: "DenyButton"; text: "Refuser" }
-        JuboButton { objectName: "AcceptButton"; text: "Accepter" }
     }
 }

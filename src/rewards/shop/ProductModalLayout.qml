@@ -6,7 +6,7 @@ ProductModal {
     remainingBtn: remaining.label
     buyButton: buy
     productContainer: shown
-    productTemplate: OfferTile { color: Theme.page; pictureShare: 0.55 }
+    productTemplate: ListRow { body: tile; OfferTile { id: tile; color: Theme.page; pictureShare: 0.55 } }
 
     ModalFrame {
         title: "Vous craquez ?"

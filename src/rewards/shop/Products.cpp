@@ -1,6 +1,7 @@
 #include "rewards/shop/Products.h"
 
 #include "accounts/signin/ConnexionPanel.h"
+#include "platform/widgets/RowItem.h"
 #include "rewards/shop/ProductModal.h"
 #include "shell/Screens.h"
 #include "shell/media/SpriteCache.h"
@@ -11,7 +12,7 @@ constexpr QColor StatusGreen(0x28, 0xC6, 0x72);
 
 Button* ProductRecord::SpawnTile(SceneObject* parent, QQmlComponent* tileTemplate, const Sprite& picture,
                                  const Sprite& sponsorLogo) const {
-    auto* tile = parent->Spawn<Button>(tileTemplate);
+    auto* tile = RowItem::Filled<Button>(parent->Spawn(tileTemplate));
     if (!id.isEmpty()) tile->setObjectName(id);
     tile->SetText(name);
     tile->Find<Image>("Image")->SetSprite(picture);

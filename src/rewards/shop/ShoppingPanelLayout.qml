@@ -4,10 +4,15 @@ import JuboLark
 ShoppingPanel {
     productContainer: rows
     noProduct: empty
-    productTemplate: ProductTile {
-        interactable: false
+    productTemplate: ListRow {
+        body: tile
 
-        ProductTag { objectName: "Code"; color: Theme.mint }
+        ProductTile {
+            id: tile
+            interactable: false
+
+            ProductTag { objectName: "Code"; color: Theme.mint }
+        }
     }
 
     ScrollList {

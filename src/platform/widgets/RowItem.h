@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QPointer>
+
+#include "platform/widgets/Graphic.h"
+
+/// A row of a `ListContainer`. Its look is `ListRow.qml`, the base of every row, which tells the rules that a
+/// row keeps so that its list may hold only the rows near its view. The list checks them, and warns about a
+/// row that breaks one.
+class RowItem : public Graphic {
+    Q_OBJECT
+    QML_ELEMENT
+    /// True while the row plays, or holds a clip that was opened: it is drawn as it is, and kept while far
+    /// away.
+    Q_PROPERTY(bool live MEMBER live NOTIFY liveChanged)
+    /// The card or tile that the row is made of, when it is used outside lists too; it fills the row.
+    Q_PROPERTY(SceneObject* body READ Body WRITE SetBody NOTIFY bodyChanged)
+
+public:
+    bool IsLive() const { return live; }
+    SceneObject* Body() const { return body; }
+    void SetBody(SceneObject* value) {
+        if (std::exchange(body, value) != value) emit bodyChanged();
+    }
+
+    /// What a template builds for a record to fill: the body of a row, or the template's own object
+    /// elsewhere.
+    template <class T>
+    static T* Filled(SceneObject* built) {
+        const auto* row = qobject_cast<RowItem*>(built);
+        if (auto* found = qobject_cast<T*>(row && row->Body() ? row->Body() : built)) return found;
+        throw Failure(QStringLiteral("A template builds no %1").arg(T::staticMetaObject.className()));
+    }
+
+    /// Hides the item from the renderer while it is far from the view, or shows it again; only the list does.
+    static void Cull(QQuickItem* item, bool culled);
+    /// Warns when the row draws outside its bounds, which its picture of itself cannot hold.
+    void CheckBounds();
+    /// Warns when the row holds a clip that is open but does not say that it is `live`.
+    void CheckLive();
+
+signals:
+    void liveChanged();
+    void bodyChanged();
+
+protected:
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+
+private:
+    void Warn(const char* rule);
+
+    QPointer<SceneObject> body;
+    bool live = false, culling = false;
+    /// Each broken rule is told once.
+    QStringList told;
+};

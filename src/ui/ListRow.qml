@@ -1,0 +1,20 @@
+import QtQuick
+import JuboLark
+
+// The base of every row of a `RowList`. A list may grow without end, so it holds only the rows near its view, and
+// each row keeps to these rules; the list warns about one that breaks them, and any warning fails a test.
+// - It sets no `opacity` of its own: the list hides a row off the view with it.
+// - What it draws lies within its bounds: near the view, a row is drawn from a picture of itself.
+// - It is built again from its record alone: far from the view a row is destroyed, and built anew from a copy of
+//   its record when it comes near. What the player changes on it (a like, an opened text, a vote) goes into state
+//   that the record's copies share, and a record that then builds nothing leaves the list.
+// - It is `live` while it plays, or holds a clip that was opened: it is then drawn as it is, and kept built
+//   wherever the view goes, so that the clip stays where the player left it.
+// A row made of a card or a tile that is used outside lists too names it as its `body`, which fills the row.
+RowItem {
+    id: row
+
+    implicitHeight: body ? body.implicitHeight : 0
+
+    Binding { target: row.body; property: "width"; value: row.width; when: row.body !== null }
+}
