@@ -97,6 +97,76 @@ TEST_F(SignInTest, OnlyARefusalClearsTheStoredToken) {
     EXPECT_EQ(Screen(), "LoadingPanel");
 }
 
+TEST_F(SignInTest, AMaintenanceKeepsTheStoredPairOnEveryRoadWhereOtherRefusalsClearIt) {
+    using Configuration = Jubolark::Common::Configuration;
+    const std::pair<const char*, std::function<void()>> roads[] = {
+        {"start screen", [] { Gui().Open("MenuPanel"); }},
+        {"link",
+         [this] { application->OnDeepLink.Raise("jubolark://callback/oauth/jubolark?FeedbackPanel/foot"); }}};
+    struct StoredPair {
+        std::string request;
+        QString Configuration::*token;
+        QString Configuration::*uuid;
+    };
+    const StoredPair pairs[] = {{"fblogin", &Configuration::fbToken, &Configuration::fbUUID},
+                                {"applelogin", &Configuration::appleToken, &Configuration::appleUUID},
+                                {"logintoken", &Configuration::appToken, &Configuration::appUUID}};
+    struct Refusal {
+        const char* message;
+        QString notice;
+        bool keepsThePair;
+    };
+    const Refusal refusals[] = {
+        {"maintain#travaux#", "L'application est en maintenance: travaux", true},
+        {"banned#triche#", "Vous avez été banni pour la raison suivante: triche", false},
+        {"Session expirée", "", false}};
+    for (const auto& [road, start] : roads)
+        for (const auto& pair : pairs)
+            for (const auto& refusal : refusals) {
+                SCOPED_TRACE(std::string(road) + ", " + pair.request + ", " + refusal.message);
+                if (IsVisible("Retour")) Tap("Retour");
+                Gui().ShowHome();
+                SignIn();
+                Config().fbToken = Config().fbUUID = Config().appleToken = Config().appleUUID = "";
+                if (pair.token != &Configuration::appToken)
+                    Config().*pair.token = Config().*pair.uuid = "kept";
+                const QString stored = Config().*pair.token;
+
+                start();
+                http->Reply(QString::fromStdString(pair.request),
+                            {{"success", false}, {"message", refusal.message}});
+                EXPECT_EQ(Config().*pair.token, refusal.keepsThePair ? stored : "");
+                if (refusal.keepsThePair)
+                    EXPECT_EQ(Config().*pair.uuid, pair.request == "logintoken" ? "u1" : "kept");
+                if (!refusal.notice.isEmpty()) EXPECT_TRUE(Busy().IsShowing(refusal.notice));
+            }
+}
+
+TEST_F(SignInTest, AReplyWithoutAVerdictOrSignInDataKeepsThePairAndIsNoFault) {
+    struct Case {
+        const char* request;
+        QString facebook, apple;
+        Json reply;
+    };
+    const Case cases[] = {
+        {"fblogin", "fb", "", {{"success", nullptr}}},
+        {"fblogin", "fb", "", {{"success", true}, {"message", "Bienvenue"}, {"data", "no separator"}}},
+        {"applelogin", "", "apple", {{"success", true}, {"message", "Bienvenue"}}},
+        {"logintoken", "", "", {{"success", nullptr}, {"message", "Bienvenue"}}}};
+    for (const auto& [request, facebook, apple, reply] : cases) {
+        SCOPED_TRACE(request + reply.dump());
+        SignIn();
+        Config().fbToken = Config().fbUUID = facebook;
+        Config().appleToken = Config().appleUUID = apple;
+        Gui().Open("MenuPanel");
+        http->Reply(request, reply);
+        EXPECT_EQ(Config().fbToken + Config().appleToken, facebook + apple);
+        EXPECT_EQ(Config().appToken + Config().appUUID, "tokenu1");
+        EXPECT_THAT(LastToast(), HasText("La connexion a échoué"));
+        EXPECT_EQ(Screen(), "LoadingPanel");
+    }
+}
+
 TEST_F(SignInTest, TheBanOrMaintenanceNoticeOutlastsTheLoadingAndEveryScreenChange) {
     const std::function<void()> signIns[] = {
         [this] {
@@ -105,7 +175,7 @@ TEST_F(SignInTest, TheBanOrMaintenanceNoticeOutlastsTheLoadingAndEveryScreenChan
             http->Reply("logintoken", Verdict(false, "maintain#travaux#"));
         },
         [this] {
-            Tap("Se connecter");
+            Gui().Open("ConnexionPanel");
             Submit("ConnexionPanel");
             socket->Reply("api:login", Verdict(true, "maintain#travaux#"));
         }};

@@ -191,9 +191,9 @@ TEST_F(DuelTest, ADuelThatCannotBeShownIsLetGoAndTheNextOneIsPlayed) {
     EXPECT_EQ(Screen(), "TriviaPanel");
 
     // A contest question under way is not asked to be given up.
+    Search();
     Gui().ShowPanel<DuelQuestionPanel>(DuelQuestion{"q", 1, "Combien ?", {"Un", "Deux"}, ""});
     socket->Push("api:duel-question-start-q");
-    Search();
     socket->Push("api:duel-found", Found("h3"));
     EXPECT_EQ(Screen(), "DuelQuestionPanel");
     EXPECT_FALSE(IsVisible("DuelQuestionQuitModal"));

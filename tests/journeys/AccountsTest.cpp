@@ -85,7 +85,7 @@ TEST_F(AccountJourney, SignsUpThroughTheFacebookStandIn) {
     EXPECT_EQ(server.Requests("fblogin").size(), 3);  // As a newcomer, once registered, and at the restart.
 }
 
-TEST_F(AccountJourney, TheMaintenanceNoticeWaitsOverTheHubForItsButton) {
+TEST_F(AccountJourney, AMaintenanceWaitsOverTheHubForItsButtonAndKeepsThePlayerSignedIn) {
     Launch();
     SignIn();
     server.Post("maintenance", {{"reason", "travaux"}});
@@ -94,6 +94,13 @@ TEST_F(AccountJourney, TheMaintenanceNoticeWaitsOverTheHubForItsButton) {
     Tap("Retour");
     EXPECT_FALSE(Busy().IsShown());
     EXPECT_EQ(Screen(), "HomePartnerPanel");
+
+    server.Post("maintenance", {{"reason", ""}});
+    const size_t signIns = server.Requests("logintoken").size();
+    Restart();
+    EXPECT_EQ(server.Requests("logintoken").size(), signIns + 1);
+    WaitFor([] { return Config().SignedInUser(); }, "the player signed in again");
+    EXPECT_EQ(Config().user->username, "jubo");
 }
 
 TEST_F(AccountJourney, ALinkOpensItsPageAtLaunchAndInTheRunningApp) {
@@ -148,4 +155,5 @@ TEST_F(AccountJourney, ALinkWhoseSignInCannotHappenLeavesTheHubAsItWas) {
     WaitFor([] { return Busy().IsShowing("L'application est en maintenance: travaux"); }, "the notice");
     Tap("Retour");
     expectGeneralNews();
+    EXPECT_TRUE(Config().HasToken()) << "the server takes the token again once the maintenance is over";
 }

@@ -66,6 +66,28 @@ TEST_F(Journey, AGeolocatedContestIsRefusedFarAndAcceptedNear) {
     EXPECT_THAT(Text("winText"), HasText("Vous avez maintenant 2 tickets"));
 }
 
+TEST_F(Journey, TheDuelLobbyDoesNotOpenOverAContestQuestion) {
+    Launch();
+    SignIn();
+    EnterSpace("aubelac");
+    Tap("ChangeProductAndContests");
+    WaitForVisible("ContestTile");
+    Tap("Le cadeau du jour de match");
+    WaitForVisible("ContestPartnerModal");
+    Tap("OnBuy");
+    WaitForScreen("DuelQuestionPanel");
+    WaitForVisible("question");
+
+    ChooseInMenu("Duel");
+    WaitForVisible("DuelQuestionQuitModal");
+    EXPECT_FALSE(IsVisible("DuelModal"));
+    Tap("Continuer à jouer");
+    EXPECT_TRUE(server.Requests("api:duel-joinqueue").empty());
+    Tap(server.RightAnswerTo(Text("question")));
+    WaitForVisible("winText");
+    EXPECT_THAT(Text("winText"), HasText("Vous avez maintenant 1 tickets"));
+}
+
 TEST_F(Journey, AGuestPagesTheNewsToTheEndAndSeesEachItemOnce) {
     constexpr size_t newsCount = 23;
     Launch();

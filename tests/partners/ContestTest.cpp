@@ -2,6 +2,7 @@
 #include "partners/contests/Contest.h"
 #include "platform/services/Facebook.h"
 #include "platform/services/Services.h"
+#include "platform/widgets/FillBar.h"
 
 namespace {
 
@@ -223,6 +224,43 @@ TEST_F(ContestTest, OnTheSpotOffersTheQuestion) {
     EXPECT_EQ(Screen(), "DuelQuestionPanel");
     EXPECT_FALSE(IsVisible("ContestPartnerModal"));
     EXPECT_EQ(analytics->Events("mise_concours_partenaire").at(0), contestEvent);
+}
+
+TEST_F(ContestTest, ADuelNeverTakesOverTheQuestionThatWasPaidFor) {
+    const auto chooseDuelInMenu = [this] {
+        Tap("ShowMenu");
+        WaitFor([this] { return Find("GlobalDTRightMenuST/Outside")->opacity() == 1; },
+                "the menu to slide in");
+        Tap("GlobalDTRightMenuST/Duel");
+        Advance(1s);  // And out.
+    };
+    OpenOnTheSpot(false);
+    Tap("OnBuy");
+    const Json question{{"hash", "q"}, {"question", "Combien ?"}, {"answers", {"1", "2", "3", "4"}}};
+    http->Reply("participatecontestpartner", {{"success", true}, {"duelquestion", question}});
+    socket->Push("api:duel-question-start-q");
+    socket->Push("api:duel-question-clock-q", {{"time", 12}});
+
+    // Joining the queue would end the question on the server: the player is asked to give it up first.
+    chooseDuelInMenu();
+    EXPECT_FALSE(IsVisible("DuelModal"));
+    EXPECT_EQ(socket->Count("api:duel-joinqueue"), 0);
+    EXPECT_TRUE(IsVisible("DuelQuestionQuitModal"));
+    Tap("DuelQuestionQuitModal/OnBack");
+
+    EXPECT_EQ(Screen(), "DuelQuestionPanel");
+    socket->Push("api:duel-question-clock-q", {{"time", 6}});
+    EXPECT_DOUBLE_EQ(Find("DuelQuestionPanel")->findChild<FillBar*>("loadingBar")->AnchorMin(), 0.6);
+    Tap("3");
+    EXPECT_EQ(socket->Take("api:duel-question-answer-q"), Json({{"answer", 2}}));
+    EXPECT_EQ(socket->Count("api:duel-question-leave-q"), 0);
+
+    // Given up, the question lets the lobby open.
+    chooseDuelInMenu();
+    Tap("OnDuelQuit");
+    EXPECT_EQ(socket->Count("api:duel-question-leave-q"), 1);
+    chooseDuelInMenu();
+    EXPECT_TRUE(IsVisible("DuelModal"));
 }
 
 struct ScriptedFacebook : Facebook {

@@ -76,14 +76,13 @@ bool DeepLink::Follow() const {
         Undo(*selection);
         if (afterLoading) Gui().ShowHomePartner();
     };
-    const auto onReply = [pair, page = page, afterLoading, selection, giveUp](bool accepted,
-                                                                              const SignIn::Reply& reply) {
+    const auto onReply = [page = page, afterLoading, selection, giveUp](bool accepted,
+                                                                        const SignIn::Reply& reply) {
         if (accepted) {
             selection->isSigningIn = false;
             Analytics::LogLogin();
             afterLoading ? OpenAfterLoading(page) : Gui().RedirectTo(page);
         } else {
-            SignIn::ClearPair(*pair);
             giveUp();
         }
         SignIn::ShowOutcome(reply, accepted);

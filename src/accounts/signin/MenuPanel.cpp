@@ -25,10 +25,8 @@ void MenuPanel::OnShown(const Datas&) {
 
 void MenuPanel::OnResumed(SignIn::Pair pair, bool accepted, const QString& message) {
     const bool isOwnAccount = pair == SignIn::Pair::AppToken;
-    if (!accepted) {
-        SignIn::ClearPair(pair);
-        MainManager::Instance()->SetAvatarButton(true);  // A guest again, whose avatar leads to the sign-in.
-    }
+    // A guest again, whose avatar leads to the sign-in.
+    if (!accepted) MainManager::Instance()->SetAvatarButton(true);
     if (accepted || !isOwnAccount) Config().appConnected = accepted;
     if (accepted || isOwnAccount) Gui().ShowPanel<LoadingPanel>();
     if (accepted) Analytics::LogLogin();

@@ -13,6 +13,35 @@ QString ReasonOr(const SignIn::Reply& reply, const QString& ownWords) {
     return reply.success || reply.message.isEmpty() ? ownWords : reply.message;
 }
 
+/// What a reply to a resumed sign-in says of the stored pair.
+enum Verdict { Accepted, Refused, Unknown };
+struct Resumed {
+    Verdict verdict = Unknown;
+    SignIn::Reply reply;
+};
+
+bool HasSignInData(const SignIn::Reply& reply) {
+    const QStringList parts = reply.data.split("###");
+    return parts.size() >= 2 && !parts[0].isEmpty() && !parts[1].isEmpty();
+}
+
+/// Stores nothing, and throws on malformed data only.
+Resumed Judge(SignIn::Pair pair, const Json& json) {
+    if (json.is_object() && json.contains("success") && json.at("success").is_null()) return {};
+    Resumed resumed{Refused, {}};
+    if (pair == SignIn::Pair::AppToken) {
+        const auto verdict = RequestResult<None>::From(json);  // It carries no sign-in data.
+        resumed.reply = {verdict.message, verdict.success, {}};
+    } else {
+        resumed.reply = SignIn::Reply::From(json);
+    }
+    const SignIn::Reply& reply = resumed.reply;
+    if (!reply.success || SignIn::AsksToRegister(reply)) return resumed;
+    // A success without its sign-in data says nothing against the stored pair.
+    resumed.verdict = pair == SignIn::Pair::AppToken || HasSignInData(reply) ? Accepted : Unknown;
+    return resumed;
+}
+
 }  // namespace
 
 SignIn::Reply SignIn::Read(const HTTPResponse& response) {
@@ -22,8 +51,8 @@ SignIn::Reply SignIn::Read(const HTTPResponse& response) {
 }
 
 bool SignIn::Store(const Reply& reply) {
+    if (!reply.success || !HasSignInData(reply)) return false;
     const QStringList parts = reply.data.split("###");
-    if (!reply.success || parts.size() < 2 || parts[0].isEmpty() || parts[1].isEmpty()) return false;
     Config().appToken = parts[0];
     Config().appUUID = parts[1];
     return true;
@@ -52,7 +81,7 @@ bool SignIn::ShowBanOrMaintenance(const QString& message) {
     const QString reason = message.section('#', 1, 1);
     if (message.startsWith("banned#"))
         Busy().ShowNotice("Bannissement", "Vous avez été banni pour la raison suivante: " + reason, "Retour");
-    else if (message.startsWith("maintain#"))
+    else if (IsMaintenance(message))
         Busy().ShowNotice("Maintenance", "L'application est en maintenance: " + reason, "Retour");
     else
         return false;
@@ -91,23 +120,29 @@ void SignIn::ClearPair(Pair pair) {
     }
 }
 
+bool SignIn::IsMaintenance(const QString& message) {
+    return message.startsWith("maintain#");
+}
+
 void SignIn::Resume(Pair pair, QObject* owner, std::function<void(bool, const Reply&)> done,
                     std::function<void()> unreadable) {
     const auto onResponse = [pair, done, unreadable](const HTTPResponse& response) {
         Busy().Hide();
-        Reply reply;
-        const bool isReadable = Guard([&] {
-            const Json json = response.AsJson();
-            const auto verdict = RequestResult<None>::From(json);
-            if (json["success"].is_null()) throw Failure("no verdict");
-            reply = pair == Pair::AppToken ? Reply{verdict.message, verdict.success} : Reply::From(json);
-            // A success without its sign-in data says nothing against the stored pair.
-            if (pair != Pair::AppToken && reply.success && !AsksToRegister(reply) && !Accept(reply))
-                throw Failure("no sign-in data");
-        });
-        if (isReadable) return done(reply.success && !AsksToRegister(reply), reply);
-        Toast::Show(SignInFailed);
-        unreadable();
+        Resumed resumed;
+        Guard([&] { resumed = Judge(pair, response.AsJson()); });
+        switch (resumed.verdict) {
+            case Accepted:
+                if (pair != Pair::AppToken) Accept(resumed.reply);
+                return done(true, resumed.reply);
+            case Refused:
+                // The server takes the pair again once its maintenance is over.
+                if (!IsMaintenance(resumed.reply.message)) ClearPair(pair);
+                return done(false, resumed.reply);
+            case Unknown:
+                Log::Info("The sign-in's reply gives no verdict on the stored pair");
+                Toast::Show(SignInFailed);
+                return unreadable();
+        }
     };
 
     const auto& config = Config();

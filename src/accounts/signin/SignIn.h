@@ -41,8 +41,12 @@ enum class Pair { Facebook, Apple, AppToken };
 
 std::optional<Pair> FirstStoredPair();
 void ClearPair(Pair pair);
-/// Signs in again with a stored pair. `done` learns whether that worked; new sign-in data is then stored.
-/// A reply that cannot be read says nothing about the pair, and gives `unreadable` instead.
+/// The service is down for a while: the credentials are not at fault.
+bool IsMaintenance(const QString& message);
+
+/// Signs in again with a stored pair. `done` learns whether that worked; new sign-in data is then stored,
+/// and a refusal clears the pair, unless it comes from a maintenance.
+/// A reply that says nothing of the pair gives `unreadable` instead.
 void Resume(Pair pair, QObject* owner, std::function<void(bool accepted, const Reply&)> done,
             std::function<void()> unreadable);
 

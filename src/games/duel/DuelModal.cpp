@@ -8,6 +8,8 @@
 void DuelModal::OnShow(const Datas&, Callback callback) {
     const User* user = Config().SignedInUser();
     if (!user) return Gui().ShowPanel<ConnexionPanel>();
+    // The server would end the round under way as soon as it found an opponent.
+    if (auto* round = RoundPanel::OnScreenUnderWay()) return round->ConfirmLeaving();
     card->Show(*user, QString::number(user->bananas) + " <sprite index=[0]>");
     SetMise(maxMise);
     callback();

@@ -24,8 +24,7 @@ void DuelPanel::Take(const Duel& found) {
     if (std::exchange(lastFound, found.hash) == found.hash) return;  // Another waiter has had it.
     Busy().Hide();
     // A ball game has switched the interface off, and a round under way would only ask to be given up.
-    const auto* round = qobject_cast<RoundPanel*>(Gui().currentPanel);
-    if (Gui().IsActive() && !(round && round->IsUnderWay())) Gui().ShowPanel<DuelPanel>(found);
+    if (Gui().IsActive() && !RoundPanel::OnScreenUnderWay()) Gui().ShowPanel<DuelPanel>(found);
     // The current screen may also have refused the change.
     if (duel.hash != found.hash || !IsUnderWay()) LetGo(found);
 }

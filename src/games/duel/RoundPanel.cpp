@@ -20,6 +20,11 @@ void RoundPanel::Begin(const QString& roundHash, const QString& question, const 
     Socket().On("disconnect", round.get(), [this](const Json&) { StopWaiting(); });
 }
 
+RoundPanel* RoundPanel::OnScreenUnderWay() {
+    auto* round = qobject_cast<RoundPanel*>(Gui().currentPanel);
+    return round && round->IsUnderWay() ? round : nullptr;
+}
+
 void RoundPanel::OnShown(const Datas&) {
     Gui().OnPanelChange.Subscribe(this, &RoundPanel::OnPanelChange);
 }

@@ -25,6 +25,10 @@ public:
     void Leave();
     /// The player has neither left the round nor seen its end.
     bool IsUnderWay() const { return !leaving; }
+    /// The round on screen while it is under way, or null. The server ends it when another round begins.
+    static RoundPanel* OnScreenUnderWay();
+    /// Asks the player whether to give the round up.
+    virtual void ConfirmLeaving() = 0;
 
 signals:
     void startedChanged();
@@ -40,7 +44,6 @@ protected:
     /// Covers the screen until the server speaks, stays silent for too long, or is lost.
     void WaitForServer(const QString& message);
 
-    virtual void ConfirmLeaving() = 0;
     virtual void OnDuelEnd(const Json& result) = 0;
 
     AnswerBoard* board = nullptr;
