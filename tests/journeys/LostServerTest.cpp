@@ -11,11 +11,11 @@ namespace {
 /// The real client, which says when a loading package has arrived.
 class WatchedHttp : public HttpClient {
 public:
-    void Post(const QUrl& url, const QByteArray& contentType, const QByteArray& body,
+    void Post(const QUrl& url, const QByteArray& contentType, const QByteArray& body, Seconds patience,
               Completion done) override {
-        HttpClient::Post(url, contentType, body, [=, this](const std::optional<HTTPResponse>& response) {
-            if (response && url.path().contains("/loading/")) OnPackage.Raise();
-            done(response);
+        HttpClient::Post(url, contentType, body, patience, [=, this](const HTTPOutcome& outcome) {
+            if (outcome.response && url.path().contains("/loading/")) OnPackage.Raise();
+            done(outcome);
         });
     }
 
