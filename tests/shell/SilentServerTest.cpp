@@ -142,6 +142,20 @@ TEST_F(SilentServerTest, APlayersOwnWaitSaysSoWhereItCoversNoControl) {
     Advance(5s);
     FinishLoading();
     EXPECT_FALSE(Shows(Notice));
+
+    // A screen's first page; an answer to anything says that the server is there.
+    Tap("foot");
+    Advance(10.5s);
+    EXPECT_EQ(Screen(), "PartnerHomePanel");
+    EXPECT_TRUE(Shows(Notice));
+    EXPECT_TRUE(NoticeCoversNothing());
+    http->Reply("getpartnerproducts", {{"products", Json::array()}});
+    EXPECT_FALSE(Shows(Notice));
+    Advance(10.5s);
+    EXPECT_TRUE(Shows(Notice)) << "the news are still awaited";
+    http->Reply("getpartnernews", {{"news", Json::array()}});
+    Advance(20s);
+    EXPECT_FALSE(Shows(Notice));
 }
 
 }  // namespace
