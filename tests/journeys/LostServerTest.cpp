@@ -214,6 +214,23 @@ TEST_F(LostServer, ARightAnswerOnAFrozenServerIsPaidOnceAndToldRight) {
     EXPECT_EQ(server.Requests("trivia-answer").size(), 1);
 }
 
+TEST_F(LostServer, AVoteHeldByAFrozenServerIsCountedOnceAndItsCardGoes) {
+    Launch();
+    SignIn();
+    Tap("Actus");
+    WaitForScreen("HomeActuPanel");
+    Tap("HomeActuPanel/Vos envies");
+    WaitForScreen("HomeGiftPanel");
+    WaitForVisible("Une console");
+    server.Freeze();
+    Tap("Une console");
+    QTest::qWait(40'000);
+    server.Thaw();
+    WaitFor([this] { return !Shows("Quel lot pour le prochain concours ?"); }, "the card to go");
+    EXPECT_TRUE(toasts.filter("déjà voté").isEmpty());
+    EXPECT_EQ(server.Requests("vote").size(), 1);
+}
+
 TEST_F(LostServer, AConversionCutByAFrozenServerShowsWhatTheServerDid) {
     Launch();
     SignIn();

@@ -60,7 +60,9 @@ TEST_F(SilentServerTest, AChangeIsSentAgainOnlyWhenItSurelyNeverLeft) {
         Advance(1s);
         ASSERT_EQ(http->Count(name), 1) << "it never left, so it goes again";
 
-        http->Take(name).Lose();
+        const auto sent = http->Take(name);
+        EXPECT_EQ(sent.patience >= 60s, isChange) << "a change waits minutes while its connection holds";
+        sent.Lose();
         Advance(60s);
         EXPECT_EQ(http->Count(name), isChange ? 0 : 1);
         if (isChange) {
