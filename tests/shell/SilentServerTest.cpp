@@ -155,9 +155,12 @@ TEST_F(SilentServerTest, APlayersOwnWaitSaysSoWhereItCoversNoControl) {
     EXPECT_FALSE(Shows(Notice));
     Advance(10.5s);
     EXPECT_TRUE(Shows(Notice)) << "the news are still awaited";
-    http->Reply("getpartnernews", {{"news", Json::array()}});
+    // Once its screen has gone, a list that still waits is nobody's wait.
+    Tap("ShowHomePartner");
     Advance(20s);
+    EXPECT_EQ(Screen(), "HomePartnerPanel");
     EXPECT_FALSE(Shows(Notice));
+    http->Reply("getpartnernews", {{"news", Json::array()}});
 }
 
 }  // namespace

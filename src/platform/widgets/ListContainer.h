@@ -53,11 +53,11 @@ public:
     bool IsLoading() const { return loading; }
     /// While the first page loads, the list holds what `firstPageWait` gives, if the app has set it.
     void SetLoading(bool value) {
-        firstPage = value && RowCount() == 0 && firstPageWait ? firstPageWait() : nullptr;
+        firstPage = value && RowCount() == 0 && firstPageWait ? firstPageWait(this) : nullptr;
         if (std::exchange(loading, value) != value) emit loadingChanged();
     }
-    /// Tells the app that the player waits for a list's first page, until the handle is gone.
-    static inline std::function<std::shared_ptr<void>()> firstPageWait;
+    /// Tells the app that the player waits for this list's first page, until the handle is gone.
+    static inline std::function<std::shared_ptr<void>(const QQuickItem* list)> firstPageWait;
 
 signals:
     void loadingChanged();

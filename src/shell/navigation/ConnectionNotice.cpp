@@ -24,7 +24,7 @@ ConnectionNotice::~ConnectionNotice() {
 
 void ConnectionNotice::Start() {
     lastHeard = Loop::Get().RealTime();
-    ListContainer::firstPageWait = [this] { return AwaitReply(); };
+    ListContainer::firstPageWait = [this](const QQuickItem* list) { return AwaitReply(list); };
     if (!SocketManager::IsInitialized() || !HTTPManager::IsInitialized()) return;
     SocketLink& link = Socket().Link();
     // A link that has never connected raises no "disconnect".
@@ -65,13 +65,13 @@ void ConnectionNotice::ShowNow() {
     Update();
 }
 
-ConnectionNotice::Wait ConnectionNotice::AwaitReply() {
+ConnectionNotice::Wait ConnectionNotice::AwaitReply(const QQuickItem* onView) {
     const auto self = QPointer(this);
     Wait wait(new bool, [self](bool* handle) {
         delete handle;
         if (self) self->Update();
     });
-    ownWaits.emplace_back(wait, Loop::Get().RealTime());
+    ownWaits.push_back({wait, Loop::Get().RealTime(), onView != nullptr, onView});
     Update();
     return wait;
 }
@@ -111,12 +111,16 @@ std::optional<Seconds> ConnectionNotice::SilentSince() const {
 }
 
 std::optional<Seconds> ConnectionNotice::OwnWaitHeardSince() {
-    std::erase_if(ownWaits, [](const auto& wait) { return wait.first.expired(); });
-    if (ownWaits.empty()) return std::nullopt;
+    std::erase_if(ownWaits, [](const OwnWait& wait) {
+        return wait.handle.expired() || (wait.hasItem && !wait.onView);
+    });
+    std::optional<Seconds> since;
+    for (const OwnWait& wait : ownWaits)
+        if (!wait.hasItem || wait.onView->isVisible()) since = Earliest(since, wait.since);
+    if (!since) return std::nullopt;
     Seconds heard = lastHeard;
     if (HTTPManager::IsInitialized()) heard = std::max(heard, Http().LastResponse());
-    return std::max(std::ranges::min(ownWaits, {}, &std::pair<std::weak_ptr<void>, Seconds>::second).second,
-                    heard);
+    return std::max(*since, heard);
 }
 
 void ConnectionNotice::Update() {
@@ -144,6 +148,9 @@ void ConnectionNotice::Update() {
         else
             stripShown = true;
     }
+    // A list's wait counts while it is on view, which no event tells.
+    if (std::ranges::any_of(ownWaits, &OwnWait::hasItem))
+        lookAgain = lookAgain ? std::min(*lookAgain, Recheck) : Recheck;
     if (lookAgain) nextLook = Loop::Get().AfterRealTime(this, *lookAgain, [this] { Update(); });
     overlay.SetConnectionNotice(shown);
     overlay.SetConnectionStrip(stripShown);

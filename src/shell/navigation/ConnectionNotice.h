@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QQuickItem>
 
 #include "platform/loop/Loop.h"
 
@@ -36,8 +37,9 @@ public:
     void StopExpecting(QObject* owner);
     /// At once and over whatever is on view, until the socket is back or the overlay ends its wait.
     void ShowNow();
-    /// The player waits on the server until the handle is gone.
-    Wait AwaitReply();
+    /// The player waits on the server until the handle is gone; with `onView`, only while that item is
+    /// visible, as a list whose screen has gone may still hold its wait.
+    Wait AwaitReply(const QQuickItem* onView = nullptr);
 
 private:
     struct Expectation {
@@ -58,7 +60,13 @@ private:
     std::optional<Seconds> waitingSince, socketDownSince;
     Seconds lastHeard{};
     std::vector<Expectation> expectations;
-    std::vector<std::pair<std::weak_ptr<void>, Seconds>> ownWaits;
+    struct OwnWait {
+        std::weak_ptr<void> handle;
+        Seconds since;
+        bool hasItem = false;
+        QPointer<const QQuickItem> onView;
+    };
+    std::vector<OwnWait> ownWaits;
     bool offline = false, shown = false, stripShown = false;
     Timer nextLook;
 };

@@ -39,7 +39,9 @@ public:
     /// The connection notice at once, until the socket connects again or the overlay is next hidden.
     void ShowConnectionNotice() { notice.ShowNow(); }
     /// The player waits on the server, with no overlay, until the handle is gone (`ConnectionNotice`).
-    ConnectionNotice::Wait AwaitReply() { return notice.AwaitReply(); }
+    ConnectionNotice::Wait AwaitReply(const QQuickItem* onView = nullptr) {
+        return notice.AwaitReply(onView);
+    }
 
     /// The overlay is on view, for a wait, for the connection notice alone, or for the blocking notice.
     bool IsShown() const { return loadingIndicator->IsActive() || noticeLayer->IsActive(); }
