@@ -33,6 +33,7 @@ MainManager {
     DataManager {}
     HTTPManager {}
     SocketManager {}
+    UserRefresh {}
     BoostManager {}
     FacebookManager {}
     AppleManager {}

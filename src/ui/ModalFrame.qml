@@ -13,8 +13,9 @@ Item {
     property string closeHandler
     /// A press outside the dialog runs `closeHandler` too.
     property bool closesOnOutsidePress: false
-    /// The dialog keeps below a notification banner, so that its title and its cross stay in reach.
-    readonly property real dialogTop: Math.max(Theme.gapMedium, mapFromItem(null, 0, Theme.bannerBottom).y + Theme.gapSmall)
+    /// The dialog keeps below a notification banner and the connection notice, so that its title and its
+    /// cross stay in reach.
+    readonly property real dialogTop: Math.max(Theme.gapMedium, mapFromItem(null, 0, Math.max(Theme.bannerBottom, Theme.noticeBottom)).y + Theme.gapSmall)
 
     anchors.fill: parent
     onVisibleChanged: if (visible) { entrance.restart(); list.topRequested(); }

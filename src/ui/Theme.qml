@@ -28,6 +28,8 @@ QtObject {
     // The lower edge of the notification banner in the window while one shows, else 0: the banner keeps it up
     // to date, and the dialogs keep below it.
     property real bannerBottom: 0
+    /// The lower edge of the connection notice over a wait, in window coordinates; 0 while it is off.
+    property real noticeBottom: 0
 
     readonly property real dimmed: 0.4
     readonly property real edgeDarkness: 1.25

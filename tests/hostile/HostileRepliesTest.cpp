@@ -3,6 +3,7 @@
 
 #include "hostile/HostileReplies.h"
 #include "platform/widgets/ListContainer.h"
+#include "shell/link/Effects.h"
 #include "shell/media/ImageLoaderAdapter.h"
 
 namespace {
@@ -21,6 +22,25 @@ QStringList ProtocolNames() {
         for (const QString& row : paragraph.split('\n'))
             for (const auto& match : quoted.globalMatch(row.section('|', 1, columns)))
                 names << match.captured(1);
+    }
+    names.removeDuplicates();
+    return names;
+}
+
+/// The names of what the app sends: the tables of requests, and the round events that come from the app.
+QStringList AppRequests() {
+    static const QRegularExpression quoted("`([^`]+)`");
+    QFile protocol(SOURCE_DIR "/docs/protocol.md");
+    protocol.open(QIODevice::ReadOnly);
+    QStringList names;
+    for (const QString& paragraph : QString(protocol.readAll()).split("\n\n")) {
+        const QString heading = paragraph.section('|', 1, 1).trimmed();
+        if (heading != "Name" && heading != "Duel") continue;
+        for (const QString& row : paragraph.split('\n')) {
+            if (heading == "Duel" && row.section('|', 3, 3).trimmed() != "app") continue;
+            for (const auto& match : quoted.globalMatch(row.section('|', 1, heading == "Duel" ? 2 : 1)))
+                names << match.captured(1);
+        }
     }
     names.removeDuplicates();
     return names;
@@ -189,6 +209,19 @@ TEST_P(HostileReplies, LeaveThePlayerFreeToGoOn) {
         });
         attempt("the sample", [&] { Answer(exchange, {"", PrintJson(exchange.sample).toUtf8()}); });
     }
+}
+
+TEST(Protocol, EveryRequestOfTheAppIsAReadOrAChange) {
+    const QStringList requests = AppRequests();
+    EXPECT_GT(requests.size(), 70);
+    for (const QString& request : requests) EXPECT_TRUE(IsClassified(request)) << qPrintable(request);
+    // What the table's patterns stand for, as the wire names it.
+    for (const auto& [wire, effect] : {std::pair("loading/12", Effect::Read),
+                                       {"api:duel-answer-h1", Effect::Change},
+                                       {"api:duel-question-ready-h1", Effect::Change},
+                                       {"getleaderboard", Effect::Read},
+                                       {"an unknown request", Effect::Change}})
+        EXPECT_EQ(EffectOf(wire), effect) << wire;
 }
 
 INSTANTIATE_TEST_SUITE_P(To, HostileReplies, testing::ValuesIn(ProtocolNames()), [](const auto& test) {

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QElapsedTimer>
+#include <QTest>
 
 #include "platform/net/HttpClient.h"
 #include "platform/services/Services.h"
@@ -11,11 +12,11 @@ namespace {
 /// The real client, which says when a loading package has arrived.
 class WatchedHttp : public HttpClient {
 public:
-    void Post(const QUrl& url, const QByteArray& contentType, const QByteArray& body,
+    void Post(const QUrl& url, const QByteArray& contentType, const QByteArray& body, Seconds patience,
               Completion done) override {
-        HttpClient::Post(url, contentType, body, [=, this](const std::optional<HTTPResponse>& response) {
-            if (response && url.path().contains("/loading/")) OnPackage.Raise();
-            done(response);
+        HttpClient::Post(url, contentType, body, patience, [=, this](const HTTPOutcome& outcome) {
+            if (outcome.response && url.path().contains("/loading/")) OnPackage.Raise();
+            done(outcome);
         });
     }
 
@@ -132,7 +133,7 @@ TEST_F(LostServerInDuel, ALiveDuelOnAFrozenServerSaysSoUntilItSpeaksAgain) {
     EXPECT_EQ(Text("infoText"), "Félicitations");
 }
 
-TEST_F(LostServer, APurchaseIsNotSentAgainUntilThePlayerAsks) {
+TEST_F(LostServer, APurchaseLostWithTheServerIsNotSentAgainAndTheRecordIsAskedFor) {
     Launch();
     SignIn();
     EnterSpace("aubelac");
@@ -140,14 +141,120 @@ TEST_F(LostServer, APurchaseIsNotSentAgainUntilThePlayerAsks) {
     server.Freeze();
     Tap("Acheter");
     server.Kill();
-    WaitForToast("La connexion a été perdue");
+    WaitForSilence();
+    EXPECT_TRUE(toasts.filter("connexion").isEmpty()) << "its outcome is unknown, not refused";
+    EXPECT_FALSE(Find<Button>("ProductModal/Acheter")->IsInteractable());
 
     server.Start();
-    WaitFor([] { return Socket().Link().IsConnected(); }, "the reconnection");
+    WaitForToast("Votre solde a été mis à jour");
+    EXPECT_EQ(Text("ProductModal/remaining"), "210 <sprite index=[0]>");
     Tap("Acheter");
     WaitFor([this] { return !IsVisible("ProductModal"); }, "the purchase");
     EXPECT_EQ(Text("bananas"), "210");
     EXPECT_EQ(server.Requests("api:buypartnerproduct").size(), 1);
+}
+
+TEST_F(LostServer, AParticipationIsSentOnceWhetherTheServerIsFrozenOrStopped) {
+    Launch();
+    SignIn();
+    Tap("Concours");
+    WaitForScreen("HomeContestPanel");
+    const std::pair<const char*, std::function<void()>> silences[] = {
+        {"frozen",
+         [this] {
+             server.Freeze();
+             Tap("OnParticipate");
+             QElapsedTimer waited;
+             waited.start();
+             WaitFor([this] { return Shows(Notice); }, "the connection notice");
+             EXPECT_GE(waited.elapsed(), 9'500);
+             EXPECT_FALSE(Busy().IsShown()) << "nothing covers the modal";
+             QTest::qWait(static_cast<int>(42'000 - waited.elapsed()));
+             server.Thaw();
+         }},
+        {"stopped",
+         [this] {
+             server.Kill();
+             Tap("OnParticipate");
+             QTest::qWait(12'000);
+             EXPECT_TRUE(Shows(Notice));
+             server.Start();
+         }},
+    };
+    int bananas = Config().user->bananas;
+    for (const auto& [silence, cut] : silences) {
+        SCOPED_TRACE(silence);
+        toasts.clear();
+        Tap("Une console de jeux");
+        Tap("AddPart");
+        cut();
+        WaitForToast("Félicitation, votre participation a été prise en compte !");
+        bananas -= 3;
+        // A stopped server starts its log afresh.
+        EXPECT_EQ(server.Requests("participatecontest").size(), 1);
+        WaitFor([&] { return Text("HomeContestPanel/bananas") == QString::number(bananas); }, "the debit");
+        WaitFor([this] { return !Shows(Notice); }, "the notice to go");
+    }
+}
+
+TEST_F(LostServer, ARightAnswerOnAFrozenServerIsPaidOnceAndToldRight) {
+    Launch();
+    SignIn();
+    EnterSpace("aubelac");
+    Tap("Jouer");
+    Tap("Quiz");
+    WaitForScreen("TriviaPanel");
+    const QString right = server.RightAnswerTo(Text("question"));
+    server.Freeze();
+    Tap(right);
+    QTest::qWait(42'000);
+    server.Thaw();
+    WaitFor([this] { return Shows("BIEN JOUÉ !"); }, "the verdict");
+    EXPECT_FALSE(Shows("DOMMAGE"));
+    EXPECT_EQ(server.Requests("trivia-answer").size(), 1);
+}
+
+TEST_F(LostServer, AVoteHeldByAFrozenServerIsCountedOnceAndItsCardGoes) {
+    Launch();
+    SignIn();
+    Tap("Actus");
+    WaitForScreen("HomeActuPanel");
+    Tap("HomeActuPanel/Vos envies");
+    WaitForScreen("HomeGiftPanel");
+    WaitForVisible("Une console");
+    server.Freeze();
+    Tap("Une console");
+    QTest::qWait(40'000);
+    server.Thaw();
+    WaitFor([this] { return !Shows("Quel lot pour le prochain concours ?"); }, "the card to go");
+    EXPECT_TRUE(toasts.filter("déjà voté").isEmpty());
+    EXPECT_EQ(server.Requests("vote").size(), 1);
+}
+
+TEST_F(LostServer, AConversionCutByAFrozenServerShowsWhatTheServerDid) {
+    Launch();
+    SignIn();
+    Tap("Boutique");
+    Tap("Convertir mes bananes");
+    Tap("OnConvertUp");
+    server.Freeze();
+    QElapsedTimer frozen;
+    frozen.start();
+    Tap("Convertir");
+    WaitFor([] { return !Socket().Link().IsConnected(); }, "the socket to give up");
+    EXPECT_TRUE(toasts.filter("connexion").isEmpty()) << "its outcome is unknown, not refused";
+    QTest::qWait(std::max(0, static_cast<int>(50'000 - frozen.elapsed())));
+    server.Thaw();
+
+    QElapsedTimer refreshed;
+    refreshed.start();
+    WaitForToast("Votre solde a été mis à jour");
+    EXPECT_LT(refreshed.elapsed(), 10'000);
+    EXPECT_EQ(server.Requests("api:convert-banana").size(), 1);
+    EXPECT_EQ(Text("bananas"), "240");
+    ASSERT_TRUE(IsVisible("ConvertModal"));
+    EXPECT_EQ(Text("currentBananaText"), "X230");
+    EXPECT_TRUE(Find<Button>("ConvertModal/Convertir")->IsInteractable());
 }
 
 TEST_F(LostServer, AReplyThatComesLateActsOnItsOwnPurchaseOnly) {

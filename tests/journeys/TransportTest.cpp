@@ -1,4 +1,7 @@
 #include <QDir>
+#include <QElapsedTimer>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <csignal>
 
@@ -92,7 +95,7 @@ TEST_P(SocketIo, ASelfSignedCertificateIsRefusedOnBothLinksAndLoggedOnce) {
     std::vector<bool> answered;
     for (int request = 0; request < 2; ++request)
         http.Get(QUrl("https://127.0.0.1:" + port),
-                 [&](const auto& response) { answered.push_back(response.has_value()); });
+                 [&](const HTTPOutcome& outcome) { answered.push_back(outcome.response.has_value()); });
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return answered.size() == 2 && !LoggedLines().filter("socket is down").isEmpty(); }, 60'000));
     QTest::qWait(500);  // The socket tries again every 50 ms.
@@ -103,6 +106,53 @@ TEST_P(SocketIo, ASelfSignedCertificateIsRefusedOnBothLinksAndLoggedOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Generation, SocketIo, testing::Values(4, 2));
+
+/// Takes what it is sent, then hangs up or says nothing.
+class MuteServer : public QTcpServer {
+public:
+    explicit MuteServer(bool hangsUp) {
+        listen(QHostAddress::LocalHost);
+        connect(this, &QTcpServer::newConnection, this, [this, hangsUp] {
+            while (QTcpSocket* peer = nextPendingConnection()) {
+                connect(peer, &QTcpSocket::readyRead, peer, [this, peer, hangsUp] {
+                    received += peer->readAll();
+                    if (hangsUp && received.contains("{}")) peer->abort();
+                });
+            }
+        });
+    }
+    QString Address() const { return "http://127.0.0.1:" + QString::number(serverPort()) + "/api/x"; }
+
+    QByteArray received;
+};
+
+TEST(HttpTransport, TellsARequestThatNeverLeftFromOneThatMayHaveArrived) {
+    MuteServer silent(false), hangingUp(true), nobody(false);
+    const QString nobodysAddress = nobody.Address();
+    nobody.close();
+    struct Case {
+        const char* server;
+        QString address;
+        bool mayHaveArrived;
+        qint64 leastMs = 0;
+    };
+    constexpr Seconds patience = 2s;
+    for (const Case& c : {Case{"none", nobodysAddress, false}, Case{"silent", silent.Address(), true, 1'900},
+                          Case{"hanging up", hangingUp.Address(), true}}) {
+        HttpClient http;
+        std::optional<HTTPOutcome> outcome;
+        QElapsedTimer waited;
+        waited.start();
+        http.Post(QUrl(c.address), "application/json", "{}", patience,
+                  [&](const HTTPOutcome& end) { outcome = end; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 20'000)) << c.server;
+        EXPECT_FALSE(outcome->response) << c.server;
+        EXPECT_EQ(outcome->mayHaveArrived, c.mayHaveArrived) << c.server;
+        EXPECT_GE(waited.elapsed(), c.leastMs)
+            << c.server << ": it waits its patience while the connection holds";
+    }
+    EXPECT_TRUE(silent.received.endsWith("{}"));
+}
 
 TEST_F(Journey, StreamedPicturesAreServedFromTheCacheAtTheNextStart) {
     const auto tilesAreIn = [this] {

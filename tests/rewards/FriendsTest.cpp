@@ -87,12 +87,14 @@ TEST_F(FriendsTest, AnInvitationIsCancelledRefusedOrAccepted) {
     EXPECT_TRUE(Busy().IsCancellable());
 }
 
-TEST_F(FriendsTest, AListLostWithTheConnectionLeavesThePlayerFree) {
-    AllowExceptions();
+TEST_F(FriendsTest, AListLostWithTheConnectionIsAskedForAgain) {
+    socket->Take("api:getfriends");
     socket->Reconnect();
     Advance();
+    socket->Reply("api:getfriends", PageOf(0, 2, false));
     EXPECT_FALSE(Busy().IsShown());
-    EXPECT_EQ(Screen(), "HomePartnerPanel");
+    EXPECT_EQ(Screen(), "FriendPanel");
+    EXPECT_EQ(socket->Count("api:getfriends"), 0);
 }
 
 }  // namespace

@@ -61,3 +61,40 @@ TEST_F(Screenshots, Lootbox) {
     WaitForVisible("ReturnModal");
     Shoot("ReturnModal");
 }
+
+TEST_F(Screenshots, ConnectionNotice) {
+    constexpr auto notice = "Vérifier votre connexion internet";
+    const auto shootBothSizes = [this](const QString& name) {
+        const QSize usual = Window()->size();
+        ShootNow(name);
+        Window()->resize(Window()->minimumSize());
+        WaitFor([&] { return Window()->contentItem()->size() == Window()->minimumSize(); }, "the small size");
+        Draw();
+        ShootNow("small/" + name);
+        Window()->resize(usual);
+        WaitFor([&] { return Window()->contentItem()->size() == usual; }, "the usual size");
+    };
+    Launch();
+    SignIn();
+    Tap("Boutique");
+    Tap("Convertir mes bananes");
+    Tap("OnConvertUp");
+    server.Freeze();
+    Tap("Convertir");
+    WaitFor([&] { return Shows(notice); }, "the notice over a locked button");
+    shootBothSizes("ConnectionNotice-ConvertModal");
+    server.Thaw();
+    WaitFor([this] { return !IsVisible("ConvertModal"); }, "the conversion");
+
+    // A guest's start with no server.
+    ChooseInMenu("Se déconnecter");
+    Tap("Logout");
+    WaitForVisible("HomePartnerPanel/Se connecter");
+    QuitApp();
+    server.Kill();
+    StartApp();
+    WaitFor([&] { return Screen() == "LoadingPanel" && Shows(notice); }, "the notice over the loading");
+    shootBothSizes("ConnectionNotice-LoadingPanel");
+    server.Start();
+    WaitForScreen("HomePartnerPanel");
+}

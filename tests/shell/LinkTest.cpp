@@ -41,21 +41,20 @@ TEST_F(LinkTest, EveryEmitCarriesTheCredentialsLastAndTakesOneReplyInTheOrderSen
     EXPECT_THAT(heard, testing::ElementsAre(1, 2, 3, 4, 5));
 }
 
-TEST_F(LinkTest, ARequestLostWithTheConnectionIsRefusedAndNeverSentAgain) {
-    std::vector<Json> lost, queued;
-    Socket().Emit("api:x", &listener, [&](const Json& reply) {
-        lost.push_back(reply);
-        Socket().Emit("api:y", &listener, [&](const Json& next) { queued.push_back(next); });
-    });
+TEST_F(LinkTest, ALostChangeIsNeitherSentAgainNorRefusedWhileALostReadGoesAgain) {
+    SignIn();
+    std::vector<Json> replies;
+    const auto keep = [&](const Json& reply) { replies.push_back(reply); };
+    Socket().Emit("api:x", &listener, keep);  // Unknown, so taken for a change.
+    Socket().Emit("api:getfriends", {{"skip", 0}}, &listener, keep);
     socket->Take("api:x");
+    socket->Take("api:getfriends");
     socket->Reconnect();
     socket->Push("api:x", 1);
-    socket->Reply("api:y", 2);
 
-    ASSERT_EQ(lost.size(), 1);
-    EXPECT_FALSE(RequestResult<None>::From(lost[0]).success);
     EXPECT_EQ(socket->Count("api:x"), 0);
-    EXPECT_THAT(queued, testing::ElementsAre(2));
+    EXPECT_EQ(socket->Reply("api:getfriends", 2), Json({{"skip", 0}}));
+    EXPECT_THAT(replies, testing::ElementsAre(2)) << "the change's outcome is unknown, not refused";
 }
 
 TEST_F(LinkTest, HeartbeatsAreDroppedWhileTheConnectionIsDown) {

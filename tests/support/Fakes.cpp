@@ -21,7 +21,7 @@ Entry TakeNamed(std::deque<Entry>& entries, const QString& name) {
 }  // namespace
 
 void FakeHttp::Request::ReplyRaw(const QByteArray& text, int status) const {
-    done(HTTPResponse{status, text});
+    done({HTTPResponse{status, text}});
     QCoreApplication::sendPostedEvents();
 }
 
@@ -39,13 +39,14 @@ int FakeHttp::Count(const QString& name) const {
     return static_cast<int>(std::ranges::count(pending, name, &Request::name));
 }
 
-void FakeHttp::Post(const QUrl& url, const QByteArray& contentType, const QByteArray& body, Completion done) {
+void FakeHttp::Post(const QUrl& url, const QByteArray& contentType, const QByteArray& body, Seconds patience,
+                    Completion done) {
     const bool isForm = contentType != "application/json";
     Json fields = isForm ? Json::object() : ParseJson(body);
     if (isForm)
         for (const auto& [key, value] : QUrlQuery(QString(body)).queryItems(QUrl::FullyDecoded))
             fields[key.toStdString()] = value;
-    pending.push_back({url.path().section("/api/", 1), isForm, fields, std::move(done)});
+    pending.push_back({url.path().section("/api/", 1), isForm, fields, std::move(done), patience});
 }
 
 void FakeHttp::Get(const QUrl& url, Completion done) {

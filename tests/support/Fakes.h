@@ -16,10 +16,15 @@ public:
         /// The JSON body, or the form's fields as an object of texts.
         Json body;
         Completion done;
+        Seconds patience{};
 
         void Reply(const Json& reply) const { ReplyRaw(PrintJson(reply).toUtf8()); }
         void ReplyRaw(const QByteArray& text, int status = 200) const;
-        void GiveNoResponse() const { done(std::nullopt); }
+        /// As a stopped server: the request surely never left.
+        void GiveNoResponse() const { done({}); }
+        /// Sent whole, then the connection broke or stayed silent too long: the server may have carried it
+        /// out.
+        void Lose() const { done({std::nullopt, true}); }
     };
 
     /// Removes the oldest unanswered request of that name. Throws when there is none.
@@ -29,7 +34,7 @@ public:
     /// How many requests of that name are unanswered.
     int Count(const QString& name) const;
 
-    void Post(const QUrl& url, const QByteArray& contentType, const QByteArray& body,
+    void Post(const QUrl& url, const QByteArray& contentType, const QByteArray& body, Seconds patience,
               Completion done) override;
     void Get(const QUrl& url, Completion done) override;
 

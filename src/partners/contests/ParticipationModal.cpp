@@ -27,6 +27,11 @@ int ParticipationModal::BananasLeft() const {
     return (user ? user->bananas : 0) - Price * participation;
 }
 
+void ParticipationModal::FollowUser() {
+    Socket().OnUserUpdate.Subscribe(this,
+                                    [this](const User&) { Choose(BananasLeft() < 0 ? 0 : participation); });
+}
+
 void ParticipationModal::AddPart() {
     if (BananasLeft() < Price)
         return Toast::Show("Vous n'avez pas assez de bananes! Allez en récupérer en jouant!");

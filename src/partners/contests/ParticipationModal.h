@@ -22,6 +22,7 @@ protected:
         contestContainer->DestroyChildren();
         shown.SpawnInParent(contestContainer, contestTemplate, false);
         Choose(0);
+        FollowUser();
     }
     /// Sets the number of new participations and rewrites the texts.
     virtual void Choose(int count);
@@ -35,6 +36,8 @@ protected:
 
 private:
     int BananasLeft() const;
+    /// Keeps what is left true when the server's record of the player changes.
+    void FollowUser();
 
     Label *part = nullptr, *bananas = nullptr;
     SceneObject* contestContainer = nullptr;

@@ -51,7 +51,7 @@ void TileCache::DownloadNext() {
                            .replace("{x}", QString::number(id.x))
                            .replace("{y}", QString::number(id.y)));
         Services::Get<HttpTransport>().Get(url, [cache = QPointer(this), id](const auto& response) {
-            if (cache) cache->Receive(id, response);
+            if (cache) cache->Receive(id, response.response);
         });
     }
 }

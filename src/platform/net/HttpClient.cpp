@@ -10,12 +10,15 @@ namespace {
 /// Qt reports HTTP error statuses as errors too; only those below this one mean that no whole answer came.
 constexpr auto FirstStatusError = QNetworkReply::ContentAccessDenied;
 
-void Follow(QNetworkReply* reply, HttpTransport::Completion done) {
+void Follow(QNetworkReply* reply, Seconds patience, HttpTransport::Completion done) {
     const auto watchdog = std::make_shared<Timer>();
-    const auto restartWatchdog = [reply, watchdog] {
+    const auto restartWatchdog = [reply, watchdog, patience] {
         watchdog->Cancel();
-        *watchdog = Loop::Get().AfterRealTime(reply, HttpClient::Silence, [reply] { reply->abort(); });
+        *watchdog = Loop::Get().AfterRealTime(reply, patience, [reply] { reply->abort(); });
     };
+    // Until the whole request is written, the server cannot act on it.
+    const auto left = std::make_shared<bool>(false);
+    QObject::connect(reply, &QNetworkReply::requestSent, reply, [left] { *left = true; });
     // Not before the request has a connection: in a large batch it may wait long for its turn.
     QObject::connect(reply, &QNetworkReply::socketStartedConnecting, reply, restartWatchdog);
     QObject::connect(reply, &QNetworkReply::requestSent, reply, restartWatchdog);
@@ -25,25 +28,30 @@ void Follow(QNetworkReply* reply, HttpTransport::Completion done) {
         RefusedCertificates::Report(reply->url(), errors);
     });
 
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, watchdog, done = std::move(done)] {
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, watchdog, left, done = std::move(done)] {
         watchdog->Cancel();
         reply->deleteLater();
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         const bool answered =
             status > 0 && (reply->error() == QNetworkReply::NoError || reply->error() >= FirstStatusError);
-        Guard([&] { done(answered ? std::optional(HTTPResponse{status, reply->readAll()}) : std::nullopt); });
+        const bool neverConnected = reply->error() == QNetworkReply::ConnectionRefusedError ||
+                                    reply->error() == QNetworkReply::HostNotFoundError ||
+                                    reply->error() == QNetworkReply::SslHandshakeFailedError;
+        HTTPOutcome outcome{std::nullopt, *left && !neverConnected};
+        if (answered) outcome = {HTTPResponse{status, reply->readAll()}};
+        Guard([&] { done(outcome); });
     });
 }
 
 }  // namespace
 
 void HttpClient::Post(const QUrl& url, const QByteArray& contentType, const QByteArray& body,
-                      Completion done) {
+                      Seconds patience, Completion done) {
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
-    Follow(network.post(request, body), std::move(done));
+    Follow(network.post(request, body), patience, std::move(done));
 }
 
 void HttpClient::Get(const QUrl& url, Completion done) {
-    Follow(network.get(QNetworkRequest(url)), std::move(done));
+    Follow(network.get(QNetworkRequest(url)), UsualPatience, std::move(done));
 }

@@ -2,17 +2,14 @@
 
 #include <QNetworkAccessManager>
 
-#include "platform/loop/Loop.h"
 #include "platform/net/HttpTransport.h"
 
 /// HTTP over Qt Network. Certificates are always verified: a refused one fails the request as a server
-/// that does not answer would (`RefusedCertificates`).
+/// that does not answer would (`RefusedCertificates`). A request is given up after its patience without a
+/// byte, counted from when it has a connection.
 class HttpClient : public HttpTransport {
 public:
-    /// A request is given up after this long without a byte.
-    static constexpr Seconds Silence = 30s;
-
-    void Post(const QUrl& url, const QByteArray& contentType, const QByteArray& body,
+    void Post(const QUrl& url, const QByteArray& contentType, const QByteArray& body, Seconds patience,
               Completion done) override;
     void Get(const QUrl& url, Completion done) override;
 

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/json/Json.h"
+#include "platform/loop/Loop.h"
 
 /// What a server answered, whatever its status.
 struct HTTPResponse {
@@ -16,14 +17,24 @@ struct HTTPResponse {
     Json AsJson() const { return ParseJson(body); }
 };
 
-/// Carries one HTTP exchange. The completion runs later, on the main loop; it gets no response when the
-/// request failed before the server had answered whole.
+/// How an exchange ended.
+struct HTTPOutcome {
+    /// None when the request failed before the server had answered whole.
+    std::optional<HTTPResponse> response;
+    /// Without a response: whether the request had left whole, so that the server may have carried it out.
+    /// It had surely not when no connection could be made, or the server's certificate was refused.
+    bool mayHaveArrived = false;
+};
+
+/// Carries one HTTP exchange. The completion runs later, on the main loop.
 class HttpTransport {
 public:
-    using Completion = std::function<void(const std::optional<HTTPResponse>&)>;
+    using Completion = std::function<void(const HTTPOutcome&)>;
+    /// How long a request may go without a byte from the server before it is given up, unless said otherwise.
+    static constexpr Seconds UsualPatience = 30s;
 
     virtual ~HttpTransport() = default;
     virtual void Post(const QUrl& url, const QByteArray& contentType, const QByteArray& body,
-                      Completion done) = 0;
+                      Seconds patience, Completion done) = 0;
     virtual void Get(const QUrl& url, Completion done) = 0;
 };

@@ -53,9 +53,13 @@ public:
     static bool Overlaps(const QQuickItem* row, const QRectF& area);
 
     bool IsLoading() const { return loading; }
+    /// While the first page loads, the list holds what `firstPageWait` gives, if the app has set it.
     void SetLoading(bool value) {
+        firstPage = value && RowCount() == 0 && firstPageWait ? firstPageWait(this) : nullptr;
         if (std::exchange(loading, value) != value) emit loadingChanged();
     }
+    /// Tells the app that the player waits for this list's first page, until the handle is gone.
+    static inline std::function<std::shared_ptr<void>(const QQuickItem* list)> firstPageWait;
 
 signals:
     void loadingChanged();
@@ -64,6 +68,7 @@ protected:
     void PrepareSpawned(QQuickItem* row) override;
 
 private:
+    std::shared_ptr<void> firstPage;
     /// A row of the list, in the order of their places, built or not.
     struct Entry {
         /// None for a row spawned by hand, which stays built.

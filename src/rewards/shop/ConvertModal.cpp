@@ -17,6 +17,10 @@ void ConvertModal::OnShow(const Datas&, Callback callback) {
     convertText->SetText(QString::number(Rate()) + " b = 1 a");
     convertButton->SetInteractable(!conversion.IsHeld());
     Choose(0, "X");
+    Socket().OnUserUpdate.Subscribe(this, [this](const User&) {
+        if (RemainingBananas() < 0) return Choose(0, "X");
+        currentBananaText->SetText("X" + QString::number(RemainingBananas()));
+    });
     callback();
 }
 

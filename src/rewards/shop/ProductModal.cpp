@@ -8,10 +8,14 @@ void ProductModal::OnShown(const Datas& datas) {
     productContainer->Clear();
     product.SpawnInParent(productContainer, productTemplate)->SetInteractable(false);
     buyButton->SetInteractable(!purchase.IsHeld());
+    ShowRemaining();
+    Socket().OnUserUpdate.Subscribe(this, [this](const User&) { ShowRemaining(); });
+    Analytics::LogEvent("product_viewed", Describe("product_viewed", "namespace_ID"));
+}
 
+void ProductModal::ShowRemaining() {
     const qint64 remaining = qint64(Config().RequireUser().bananas) - product.price.toInt();
     remainingBtn->SetText(QString::number(std::max<qint64>(remaining, 0)) + " <sprite index=[0]>");
-    Analytics::LogEvent("product_viewed", Describe("product_viewed", "namespace_ID"));
 }
 
 void ProductModal::OnBuy() {

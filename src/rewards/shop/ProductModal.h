@@ -24,6 +24,7 @@ public:
 private:
     /// The parameters of an analytics event about the product, each prefixed with the event's name.
     Json Describe(const std::string& event, const std::string& spaceIdKey) const;
+    void ShowRemaining();
 
     Label* remainingBtn = nullptr;
     Button* buyButton = nullptr;

@@ -13,8 +13,8 @@ void StandInStore::Purchase(const QString& product) {
         const Json receipt{
             {"appUUID", Config().appUUID}, {"appToken", Config().appToken}, {"product", product}};
         Services::Get<HttpTransport>().Post(url, "application/json", PrintJson(receipt).toUtf8(),
-                                            [](const auto& response) {
-                                                if (!response || response->status != 200)
+                                            HttpTransport::UsualPatience, [](const HTTPOutcome& outcome) {
+                                                if (!outcome.response || outcome.response->status != 200)
                                                     Toast::Show("L'achat n'a pas abouti");
                                             });
     });

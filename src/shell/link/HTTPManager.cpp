@@ -3,10 +3,13 @@
 #include "platform/services/Services.h"
 #include "platform/services/Toast.h"
 #include "shell/MainManager.h"
+#include "shell/link/UserRefresh.h"
 
 namespace {
 constexpr Seconds FirstResendDelay = 250ms, LongestResendDelay = 5s;
-}
+/// A change waits this long without a byte, as long as its connection holds: sending it again is no way out.
+constexpr Seconds ChangePatience = 3min;
+}  // namespace
 
 struct HTTPManager::Request {
     QString name;
@@ -14,6 +17,7 @@ struct HTTPManager::Request {
     Asker asker;
     Callback callback;
     Seconds firstSent{};
+    Effect effect = EffectOf(name);
 };
 
 std::vector<HTTPData> HTTPData::AsArray(const QStringList& keyvalues) {
@@ -59,28 +63,36 @@ void HTTPManager::Begin(std::shared_ptr<Request> request) {
     OnWaitingChanged.Raise();
 }
 
-void HTTPManager::OnResponse(const Request& request) {
+void HTTPManager::StopWaiting(const Request& request) {
     if (const auto sent = waiting.find(request.firstSent); sent != waiting.end()) waiting.erase(sent);
-    lastResponse = Loop::Get().RealTime();
     OnWaitingChanged.Raise();
 }
 
 void HTTPManager::Send(std::shared_ptr<Request> request, Seconds resendDelay) {
     const QUrl url(MainManager::Instance()->Endpoints().HTTP_ENDPOINT + '/' + request->name);
-    const auto done = [this, alive = QPointer(this), request,
-                       resendDelay](const std::optional<HTTPResponse>& response) {
+    const auto done = [this, alive = QPointer(this), request, resendDelay](const HTTPOutcome& outcome) {
         if (!alive) return;
-        if (!response) {
+        if (outcome.response) {
+            lastResponse = Loop::Get().RealTime();
+            StopWaiting(*request);
+            const Callback callback = std::exchange(request->callback, {});
+            if (callback && request->asker.IsListening()) Guard([&] { callback(*outcome.response); });
+        } else if (!outcome.mayHaveArrived || request->effect == Effect::Read) {
             if (resendDelay == FirstResendDelay)
                 Log::Info("No response to " + request->name + "; sending it again");
             Loop::Get().AfterRealTime(this, resendDelay, [this, request, resendDelay] {
                 Send(request, std::min(resendDelay * 2, LongestResendDelay));
             });
         } else {
-            OnResponse(*request);
-            const Callback callback = std::exchange(request->callback, {});
-            if (callback && request->asker.IsListening()) Guard([&] { callback(*response); });
+            Log::Info("No response to " + request->name +
+                      ", which may have reached the server: its outcome is unknown");
+            StopWaiting(*request);
+            const bool awaited = static_cast<bool>(request->callback);
+            // Its reply handler, and what that holds, such as a locked button, goes once the record is fresh.
+            UserRefresh::Instance()->AfterUnknownOutcome(
+                std::make_shared<Callback>(std::exchange(request->callback, {})), awaited);
         }
     };
-    Services::Get<HttpTransport>().Post(url, request->contentType, request->body, done);
+    const Seconds patience = request->effect == Effect::Read ? HttpTransport::UsualPatience : ChangePatience;
+    Services::Get<HttpTransport>().Post(url, request->contentType, request->body, patience, done);
 }

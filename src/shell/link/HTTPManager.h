@@ -4,6 +4,7 @@
 
 #include "platform/net/HttpTransport.h"
 #include "shell/link/Asker.h"
+#include "shell/link/Effects.h"
 #include "shell/link/RequestResult.h"
 #include "shell/util/Singleton.h"
 
@@ -15,7 +16,9 @@ struct HTTPData {
     static std::vector<HTTPData> AsArray(const QStringList& keyvalues);
 };
 
-/// Posts the app's requests. One that gets no response at all is sent again, less and less often.
+/// Posts the app's requests. One that gets no response is sent again, less and less often, when it is a read
+/// or surely never left. A change that may have reached the server is never sent again: it waits minutes
+/// while its connection holds, and when it is given up its outcome is unknown, which `UserRefresh` settles.
 /// A callback falls silent when its asker no longer listens; without one the reply is ignored.
 class HTTPManager : public SceneObject, public Singleton<HTTPManager> {
     Q_OBJECT
@@ -33,7 +36,9 @@ public:
     /// In real time, since when the server has left the posts without a response: the first sending of
     /// the oldest one still waiting, or the last response if that came later. None while none waits.
     std::optional<Seconds> SilentSince() const;
-    /// Raised when a post starts waiting, and when one gets its response.
+    /// In real time, when the server last answered a post.
+    Seconds LastResponse() const { return lastResponse; }
+    /// Raised when a post starts waiting, and when one gets its response or is given up.
     Event<> OnWaitingChanged;
 
 protected:
@@ -43,7 +48,7 @@ private:
     struct Request;
     void Begin(std::shared_ptr<Request> request);
     void Send(std::shared_ptr<Request> request, Seconds resendDelay);
-    void OnResponse(const Request& request);
+    void StopWaiting(const Request& request);
 
     /// When each post that waits was first sent.
     std::multiset<Seconds> waiting;

@@ -1,10 +1,15 @@
 #include "shell/link/InFlight.h"
 
 #include "platform/widgets/Button.h"
+#include "shell/navigation/LoadingIndicator.h"
 
 InFlight::Token InFlight::Hold(std::function<void()> onLanded) {
-    Token held(nullptr, [onLanded = std::move(onLanded)](void*) {
-        if (onLanded) onLanded();
+    // The player waits for the reply, and is told when the server falls silent.
+    auto wait = LoadingIndicator::IsInitialized() ? Busy().AwaitReply() : nullptr;
+    // Released here: the deleter lives as long as `token` watches it.
+    Token held(nullptr, [onLanded = std::move(onLanded), wait = std::move(wait)](void*) mutable {
+        wait.reset();
+        if (onLanded) std::exchange(onLanded, {})();
     });
     token = held;
     return held;

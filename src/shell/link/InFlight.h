@@ -7,7 +7,8 @@ class Button;
 
 /// Whether a request is on its way, across the showings of the view that sent it. `Hold` gives a token for
 /// the request's reply handler to keep: the request is on its way until that handler is gone, whether it ran,
-/// took the refusal of a lost connection or fell silent with its showing.
+/// fell silent with its showing, or was let go, its outcome unknown, once the player's record was fresh
+/// (`UserRefresh`). Meanwhile the player waits, and is told when the server falls silent.
 class InFlight {
 public:
     using Token = std::shared_ptr<void>;

@@ -42,15 +42,6 @@ void LogChanges(const User& before, const User& after) {
     if (before.nbconcourswin != after.nbconcourswin) Analytics::LogEvent("concours_gagne");
 }
 
-void OnUser(User pushed) {
-    auto& current = Config().user;
-    if (!current || current->id != pushed.id) return;
-    LogChanges(*current, pushed);
-    pushed.announcementsViewed = current->announcementsViewed;
-    current = pushed;
-    Socket().OnUserUpdate.Raise(pushed);
-}
-
 void OnDuel(const Duel& duel) {
     if (Socket().duelLock) return;
     // Set first, so that a subscriber who cannot play the duel can let it go.
@@ -67,11 +58,20 @@ void OnNotification(const Json& push) {
 
 }  // namespace
 
+void SocketManager::UpdateUser(User user) {
+    auto& current = Config().user;
+    if (!current || current->id != user.id) return;
+    LogChanges(*current, user);
+    user.announcementsViewed = current->announcementsViewed;
+    current = user;
+    OnUserUpdate.Raise(user);
+}
+
 void SocketManager::RegisterPushes() {
     On("disconnect", this, OnDisconnect);
     On("api:wrong-token", this, OnWrongToken);
     On("api:update-apihour", this, OnJuboHour);
-    On<User>("api:update-user", this, OnUser);
+    On<User>("api:update-user", this, [this](const User& pushed) { UpdateUser(pushed); });
     On<Duel>("api:duel-found", this, OnDuel);
     On("api:notif-receive", this, OnNotification);
     On("api:disable-ar-game", this,

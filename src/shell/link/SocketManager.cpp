@@ -3,18 +3,12 @@
 #include "platform/services/Services.h"
 #include "shell/MainManager.h"
 #include "shell/config/Configuration.h"
+#include "shell/link/Effects.h"
+#include "shell/link/UserRefresh.h"
 
 namespace {
-
 constexpr Seconds HeartbeatPeriod = 10s, PushRegistrationDelay = 1s;
-
-const Json& LostReply() {
-    static const Json refusal{{"success", false},
-                              {"message", "La connexion a été perdue avant la réponse du serveur"}};
-    return refusal;
 }
-
-}  // namespace
 
 void SocketManager::Awake() {
     if (!Register()) return;
@@ -46,9 +40,8 @@ void SocketManager::Emit(const QString& request, Json data, SocketLink::WhenDown
 }
 
 void SocketManager::Emit(const QString& request, Json data, Asker asker, Handler reply) {
-    Emit(request, std::move(data));
-    Add({request, nullptr, [reply](const SocketEvent& event) { reply(event.argument); }, Kind::Reply,
-         std::move(asker), Loop::Get().RealTime()});
+    Emit(request, data);
+    replies[request].push_back({std::move(data), std::move(asker), std::move(reply), Loop::Get().RealTime()});
     OnAwaitingChanged.Raise();
 }
 
@@ -57,97 +50,78 @@ void SocketManager::Emit(const QString& request, Asker asker, Handler reply) {
 }
 
 void SocketManager::On(const QString& request, QObject* owner, Handler handler) {
-    Add({request, owner, [handler](const SocketEvent& event) { handler(event.argument); }});
+    Listen({request, owner, [handler](const SocketEvent& event) { handler(event.argument); }});
 }
 
 void SocketManager::Once(const QString& request, QObject* owner, Handler handler) {
-    Add({request, owner, [handler](const SocketEvent& event) { handler(event.argument); }, Kind::Once});
+    Listen({request, owner, [handler](const SocketEvent& event) { handler(event.argument); }, true});
 }
 
 void SocketManager::OnGetRaw(const QString& request, QObject* owner,
                              std::function<void(const QByteArray&)> handler) {
-    Add({request, owner, [handler](const SocketEvent& event) {
-             if (!event.attachments.isEmpty()) handler(event.attachments.first());
-         }});
-}
-
-void SocketManager::Off(const QString& request) {
-    Remove([&](const Subscription& subscription) { return subscription.request == request; });
+    Listen({request, owner, [handler](const SocketEvent& event) {
+                if (!event.attachments.isEmpty()) handler(event.attachments.first());
+            }});
 }
 
 void SocketManager::Off(const QObject* owner) {
-    Remove([&](const Subscription& subscription) { return subscription.owner == owner; });
+    std::erase_if(listeners, [owner](const auto& listener) {
+        if (listener->owner == owner) listener->owner = nullptr;
+        return !listener->owner;
+    });
 }
 
-void SocketManager::Add(Subscription subscription) {
-    subscriptions.push_back(std::make_shared<Subscription>(std::move(subscription)));
-}
-
-void SocketManager::Remove(const std::function<bool(const Subscription&)>& unwanted) {
-    // Walks a copy: releasing a handler may run code that subscribes.
-    for (const auto& subscription : std::vector(subscriptions)) {
-        // An awaited reply stays in its queue, so that it is not taken for the next request's.
-        if (subscription->kind == Kind::Reply) continue;
-        if (subscription->owner && !unwanted(*subscription)) continue;
-        subscription->owner = nullptr;
-        std::erase(subscriptions, subscription);
-    }
+void SocketManager::Listen(Listener listener) {
+    listeners.push_back(std::make_shared<Listener>(std::move(listener)));
 }
 
 void SocketManager::Deliver(const SocketEvent& event) {
-    if (event.name == "disconnect") RefuseLostRequests();
+    if (event.name == "disconnect") OnLinkLost();
+    // The pushes of the lost connection went with it, and so may have the replies of changes.
+    if (event.name == "connect" && std::exchange(wasLost, false)) UserRefresh::Instance()->Refresh();
+
     // The listeners as they were before the reply's handler could add one.
-    const auto listeners = std::vector(subscriptions);
-    if (const auto reply = TakeReply(event.name)) DeliverTo(*reply, event);
-    for (const auto& subscription : listeners)
-        if (subscription->kind != Kind::Reply && subscription->request == event.name)
-            DeliverTo(*subscription, event);
+    const auto heard = listeners;
+    if (const auto reply = TakeReply(event.name); reply && reply->asker.IsListening())
+        Guard([&] { reply->reply(event.argument); });
+    for (const auto& listener : heard) {
+        if (!listener->owner || listener->request != event.name) continue;
+        if (listener->once) std::erase(listeners, listener);
+        Guard([&] { listener->handler(event); });
+    }
 }
 
-std::shared_ptr<SocketManager::Subscription> SocketManager::TakeReply(const QString& request) {
-    const auto oldest = std::ranges::find_if(subscriptions, [&](const auto& subscription) {
-        return subscription->kind == Kind::Reply && subscription->request == request;
-    });
-    if (oldest == subscriptions.end()) return nullptr;
-    auto reply = *oldest;
-    subscriptions.erase(oldest);
+std::optional<SocketManager::AwaitedReply> SocketManager::TakeReply(const QString& request) {
+    const auto queue = replies.find(request);
+    if (queue == replies.end()) return std::nullopt;
+    AwaitedReply oldest = std::move(queue->second.front());
+    queue->second.pop_front();
+    if (queue->second.empty()) replies.erase(queue);
     OnAwaitingChanged.Raise();
-    return reply;
+    return oldest;
 }
 
 std::optional<Seconds> SocketManager::AwaitedSince(Seconds notBefore) const {
-    const auto oldest = std::ranges::find_if(subscriptions, [&](const auto& subscription) {
-        return subscription->kind == Kind::Reply && subscription->sent >= notBefore;
-    });
-    if (oldest == subscriptions.end()) return std::nullopt;
-    return (*oldest)->sent;
+    std::optional<Seconds> oldest;
+    for (const auto& [request, queue] : replies)
+        for (const AwaitedReply& reply : queue)
+            if (reply.sent >= notBefore && (!oldest || reply.sent < *oldest)) oldest = reply.sent;
+    return oldest;
 }
 
-void SocketManager::DeliverTo(const Subscription& subscription, const SocketEvent& event) {
-    if (subscription.kind == Kind::Reply) {
-        if (subscription.asker.IsListening()) Guard([&] { subscription.handler(event); });
-        return;
+void SocketManager::OnLinkLost() {
+    wasLost = true;
+    // What is emitted while the link is down goes out as soon as it connects.
+    for (auto queue = replies.begin(); queue != replies.end();) {
+        const QString& request = queue->first;
+        if (EffectOf(request) == Effect::Read) {
+            for (const AwaitedReply& reply : queue->second) Emit(request, reply.data);
+            ++queue;
+            continue;
+        }
+        for (AwaitedReply& reply : queue->second)
+            UserRefresh::Instance()->Hold(std::make_shared<AwaitedReply>(std::move(reply)), true);
+        queue = replies.erase(queue);
     }
-    if (!subscription.owner) return;
-    if (subscription.kind == Kind::Once)
-        Remove([&](const Subscription& other) { return &other == &subscription; });
-    Guard([&] { subscription.handler(event); });
-}
-
-bool SocketManager::IsLost(const Json& reply) {
-    return reply == LostReply();
-}
-
-void SocketManager::RefuseLostRequests() {
-    // Every one of them has left: what is emitted while the link is down goes out as soon as it connects.
-    SocketEvent refusal;
-    refusal.argument = LostReply();
-    std::vector<std::shared_ptr<Subscription>> lost;
-    std::erase_if(subscriptions, [&](const auto& subscription) {
-        if (subscription->kind != Kind::Reply) return false;
-        lost.push_back(subscription);
-        return true;
-    });
-    if (!lost.empty()) OnAwaitingChanged.Raise();
-    for (const auto& request : lost) DeliverTo(*request, refusal);
+    OnAwaitingChanged.Raise();
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <deque>
+#include <map>
+
 #include "platform/net/SocketLink.h"
 #include "shell/link/Asker.h"
 #include "shell/link/RequestResult.h"
@@ -11,8 +14,9 @@ struct Notifs;
 struct Trivia;
 struct User;
 
-/// The app's one Socket.IO connection: emits that carry the credentials, replies, and the server's pushes.
-/// A handler gets the event's first argument, and falls silent when its owner is destroyed.
+/// The app's one Socket.IO connection: emits that carry the credentials, the replies they await, and
+/// handlers of the server's pushes. A handler gets the event's first argument, and falls silent when its
+/// owner is destroyed; a reply falls silent when its asker no longer listens.
 class SocketManager : public SceneObject, public Singleton<SocketManager> {
     Q_OBJECT
     QML_ELEMENT
@@ -24,21 +28,21 @@ public:
               SocketLink::WhenDown whenDown = SocketLink::WhenDown::Queue);
     /// The wire has no acknowledgement ids: the events of one name answer that name's requests in the order
     /// they were sent, one each. A request whose asker no longer listens still takes its reply, and drops it.
-    /// When the connection is lost first, `reply` gets a refusal that says so. The request is not sent again,
-    /// since the server may have carried it out.
+    /// When the connection is lost before the reply, a read is sent again as soon as the link is back, and
+    /// awaits its reply there. A change is not, since the server may have carried it out: its outcome is
+    /// unknown, and `reply` is never called. `UserRefresh` holds it, and what it holds, until the player's
+    /// record has been asked for on the new connection.
     void Emit(const QString& request, Json data, Asker asker, Handler reply);
     void Emit(const QString& request, Asker asker, Handler reply);
-    /// Whether `reply` is that refusal, and so says nothing of what the server thinks.
-    static bool IsLost(const Json& reply);
 
+    /// Every event of that name, until the owner is gone.
     void On(const QString& request, QObject* owner, Handler handler);
+    /// The next event of that name only.
     void Once(const QString& request, QObject* owner, Handler handler);
     /// Hands over the first binary attachment; an event without one is ignored.
     void OnGetRaw(const QString& request, QObject* owner, std::function<void(const QByteArray&)> handler);
-    /// Removes every handler of that name, whoever registered it. A reply awaited by an emit is not a
-    /// handler: it falls silent with its asker.
-    void Off(const QString& request);
-    /// Removes every handler of that owner.
+    /// Removes every handler of that owner. The replies it awaits are not handlers: they fall silent with
+    /// their asker.
     void Off(const QObject* owner);
 
     template <class T>
@@ -54,6 +58,10 @@ public:
     std::optional<Seconds> AwaitedSince(Seconds notBefore) const;
     /// Raised when an emit starts awaiting its reply, and when replies are taken.
     Event<> OnAwaitingChanged;
+
+    /// Takes the server's record of the current user, as a push or a refresh brings it, and raises
+    /// `OnUserUpdate`. A record of somebody else, or one that comes with nobody signed in, is ignored.
+    void UpdateUser(User user);
 
     Event<const User&> OnUserUpdate;
     Event<const Duel&> OnDuelFound;
@@ -71,29 +79,33 @@ protected:
     void Start() override;
 
 private:
-    enum class Kind { Lasting, Once, Reply };
-    struct Subscription {
+    struct Listener {
         QString request;
         QPointer<QObject> owner;
         std::function<void(const SocketEvent&)> handler;
-        Kind kind = Kind::Lasting;
-        /// For a reply: who waits for it, when it is not simply the owner, and when it was asked for.
-        Asker asker{};
+        bool once = false;
+    };
+    struct AwaitedReply {
+        /// What was sent, without the credentials, for a read to go again.
+        Json data;
+        Asker asker;
+        Handler reply;
         Seconds sent{};
     };
-    void Add(Subscription subscription);
-    void Remove(const std::function<bool(const Subscription&)>& unwanted);
+
+    void Listen(Listener listener);
     void Deliver(const SocketEvent& event);
-    void DeliverTo(const Subscription& subscription, const SocketEvent& event);
-    /// Takes the oldest reply awaited under that name out of the queue, whether its asker still listens or
-    /// not.
-    std::shared_ptr<Subscription> TakeReply(const QString& request);
-    void RefuseLostRequests();
+    std::optional<AwaitedReply> TakeReply(const QString& request);
+    void OnLinkLost();
     Routine Heartbeat();
     void RegisterPushes();
 
     SocketLink* socket = nullptr;
-    std::vector<std::shared_ptr<Subscription>> subscriptions;
+    std::vector<std::shared_ptr<Listener>> listeners;
+    /// For each event name, the replies awaited, in the order the requests were sent.
+    std::map<QString, std::deque<AwaitedReply>> replies;
+    /// The link has been lost since it last connected.
+    bool wasLost = false;
 };
 
 inline SocketManager& Socket() {

@@ -47,6 +47,8 @@ public:
 
     PackageMerger merger{Config()};
     int numberReceived = 0;
+    /// The player waits on the server, with no overlay.
+    ConnectionNotice::Wait waiting = Busy().AwaitReply();
 
 private:
     std::map<int, QByteArray> early;
@@ -98,6 +100,7 @@ Routine LoadingPanel::AwaitPackages(int numberToLoad) {
 }
 
 void LoadingPanel::Complete() {
+    run->waiting.reset();
     run->merger.Commit();
     applicationHeader->SetSprite(ApplicationHeader::GetCurrentSpriteSync());
     DataManager::Instance()->Save();

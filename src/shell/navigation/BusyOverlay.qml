@@ -8,6 +8,8 @@ LoadingIndicator {
     cancelButtonWhenDescription: noticeCancel
     description: waitText
     connectionNotice: connection
+    connectionStrip: strip
+    connectionStripText: stripText
     noticeLayer: blocking
     noticeText: blockingText
     noticeButton: blockingButton
@@ -57,6 +59,33 @@ LoadingIndicator {
         PlainButton { id: plainCancel; objectName: "cancelButton"; active: false }
         JuboButton { id: noticeCancel; objectName: "cancelButtonWhenDescription"; active: false }
     }
+    // The notice over a wait without the overlay, in the middle of the top bar, where no control lies;
+    // taps go through it. A dialog keeps below it.
+    SceneObject {
+        id: strip
+        objectName: "connectionStrip"
+        active: false
+        enabled: false
+        x: Math.round((parent.width - width) / 2)
+        y: Theme.gapTiny
+        width: parent.width - 2 * (2 * Theme.touch + Theme.gapSmall)
+        height: Theme.barHeight - 2 * Theme.gapTiny
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: stripText.text
+
+        Rectangle { anchors.fill: parent; radius: Theme.radius; color: Theme.ink }
+        TextLabel {
+            id: stripText
+            anchors.centerIn: parent
+            width: parent.width - 2 * Theme.gapSmall
+            color: Theme.surface
+            fontSize: Theme.fontSmall
+            centered: true
+            maxLines: 2
+        }
+    }
+    Binding { target: Theme; property: "noticeBottom"; value: strip.active ? strip.y + strip.height : 0 }
+
     Cover {
         id: blocking
         objectName: "BlockingNotice"

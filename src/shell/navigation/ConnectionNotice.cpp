@@ -1,5 +1,6 @@
 #include "shell/navigation/ConnectionNotice.h"
 
+#include "platform/widgets/ListContainer.h"
 #include "shell/link/HTTPManager.h"
 #include "shell/link/SocketManager.h"
 #include "shell/navigation/GuiManager.h"
@@ -17,8 +18,13 @@ std::optional<Seconds> Earliest(std::optional<Seconds> one, std::optional<Second
 
 }  // namespace
 
+ConnectionNotice::~ConnectionNotice() {
+    ListContainer::firstPageWait = nullptr;
+}
+
 void ConnectionNotice::Start() {
     lastHeard = Loop::Get().RealTime();
+    ListContainer::firstPageWait = [this](const QQuickItem* list) { return AwaitReply(list); };
     if (!SocketManager::IsInitialized() || !HTTPManager::IsInitialized()) return;
     SocketLink& link = Socket().Link();
     // A link that has never connected raises no "disconnect".
@@ -59,6 +65,17 @@ void ConnectionNotice::ShowNow() {
     Update();
 }
 
+ConnectionNotice::Wait ConnectionNotice::AwaitReply(const QQuickItem* onView) {
+    const auto self = QPointer(this);
+    Wait wait(new bool, [self](bool* handle) {
+        delete handle;
+        if (self) self->Update();
+    });
+    ownWaits.push_back({wait, Loop::Get().RealTime(), onView != nullptr, onView});
+    Update();
+    return wait;
+}
+
 void ConnectionNotice::OnSocketEvent(const SocketEvent& event) {
     const Seconds now = Loop::Get().RealTime();
     if (event.name == "disconnect") {
@@ -69,7 +86,7 @@ void ConnectionNotice::OnSocketEvent(const SocketEvent& event) {
         offline = false;
     } else {
         lastHeard = now;
-        if (expectations.empty() && !shown) return;  // Changes nothing, and a stream brings many.
+        if (expectations.empty() && !shown && !stripShown) return;  // Changes nothing; a stream brings many.
     }
     Update();
 }
@@ -93,22 +110,50 @@ std::optional<Seconds> ConnectionNotice::SilentSince() const {
     return since;
 }
 
+std::optional<Seconds> ConnectionNotice::OwnWaitHeardSince() {
+    std::erase_if(ownWaits, [](const OwnWait& wait) {
+        return wait.handle.expired() || (wait.hasItem && !wait.onView);
+    });
+    std::optional<Seconds> since;
+    for (const OwnWait& wait : ownWaits)
+        if (!wait.hasItem || wait.onView->isVisible()) since = Earliest(since, wait.since);
+    if (!since) return std::nullopt;
+    Seconds heard = lastHeard;
+    if (HTTPManager::IsInitialized()) heard = std::max(heard, Http().LastResponse());
+    return std::max(*since, heard);
+}
+
 void ConnectionNotice::Update() {
     nextLook.Cancel();
     std::erase_if(expectations, [](const Expectation& expectation) { return !expectation.owner; });
+    const Seconds now = Loop::Get().RealTime();
+    std::optional<Seconds> lookAgain;
     const auto waiting = WaitingSince();
     const auto silent = SilentSince();
     shown = offline;
     if (waiting && silent) {
-        const Seconds wait = std::max(*waiting, *silent) + Patience - Loop::Get().RealTime();
+        const Seconds wait = std::max(*waiting, *silent) + Patience - now;
         if (wait >= Soon)
-            nextLook = Loop::Get().AfterRealTime(this, wait, [this] { Update(); });
+            lookAgain = wait;
         else if (!waitingSince && IsUnderModal())
-            nextLook = Loop::Get().AfterRealTime(this, Recheck, [this] { Update(); });
+            lookAgain = Recheck;
         else
             shown = true;
     }
+    stripShown = false;
+    if (const auto heard = OwnWaitHeardSince(); heard && !shown && !waitingSince) {
+        const Seconds wait = *heard + Patience - now;
+        if (wait >= Soon)
+            lookAgain = lookAgain ? std::min(*lookAgain, wait) : wait;
+        else
+            stripShown = true;
+    }
+    // A list's wait counts while it is on view, which no event tells.
+    if (std::ranges::any_of(ownWaits, &OwnWait::hasItem))
+        lookAgain = lookAgain ? std::min(*lookAgain, Recheck) : Recheck;
+    if (lookAgain) nextLook = Loop::Get().AfterRealTime(this, *lookAgain, [this] { Update(); });
     overlay.SetConnectionNotice(shown);
+    overlay.SetConnectionStrip(stripShown);
 }
 
 bool ConnectionNotice::IsUnderModal() {

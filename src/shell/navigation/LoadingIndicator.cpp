@@ -48,6 +48,11 @@ void LoadingIndicator::SetConnectionNotice(bool shown) {
     cancelButtonWhenDescription->SetActive(false);
 }
 
+void LoadingIndicator::SetConnectionStrip(bool shown) {
+    connectionStripText->SetText(ConnectionNoticeText);
+    connectionStrip->SetActive(shown);
+}
+
 void LoadingIndicator::ShowNotice(const QString&, const QString& desc, const QString& buttonName) {
     noticeText->SetText(desc);
     noticeButton->SetText(buttonName);

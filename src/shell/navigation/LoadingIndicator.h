@@ -17,6 +17,8 @@ class LoadingIndicator : public SceneObject, public Singleton<LoadingIndicator> 
     Q_PROPERTY(Button* cancelButtonWhenDescription MEMBER cancelButtonWhenDescription REQUIRED)
     Q_PROPERTY(Label* description MEMBER description REQUIRED)
     Q_PROPERTY(Label* connectionNotice MEMBER connectionNotice REQUIRED)
+    Q_PROPERTY(SceneObject* connectionStrip MEMBER connectionStrip REQUIRED)
+    Q_PROPERTY(Label* connectionStripText MEMBER connectionStripText REQUIRED)
     Q_PROPERTY(SceneObject* noticeLayer MEMBER noticeLayer REQUIRED)
     Q_PROPERTY(Label* noticeText MEMBER noticeText REQUIRED)
     Q_PROPERTY(Button* noticeButton MEMBER noticeButton REQUIRED)
@@ -36,6 +38,10 @@ public:
     void StopAwaiting(QObject* owner) { notice.StopExpecting(owner); }
     /// The connection notice at once, until the socket connects again or the overlay is next hidden.
     void ShowConnectionNotice() { notice.ShowNow(); }
+    /// The player waits on the server, with no overlay, until the handle is gone (`ConnectionNotice`).
+    ConnectionNotice::Wait AwaitReply(const QQuickItem* onView = nullptr) {
+        return notice.AwaitReply(onView);
+    }
 
     /// The overlay is on view, for a wait, for the connection notice alone, or for the blocking notice.
     bool IsShown() const { return loadingIndicator->IsActive() || noticeLayer->IsActive(); }
@@ -58,10 +64,12 @@ protected:
 private:
     friend class ConnectionNotice;
     void SetConnectionNotice(bool shown);
+    void SetConnectionStrip(bool shown);
 
-    SceneObject *loadingIndicator = nullptr, *noticeLayer = nullptr;
+    SceneObject *loadingIndicator = nullptr, *noticeLayer = nullptr, *connectionStrip = nullptr;
     Button *cancelButton = nullptr, *cancelButtonWhenDescription = nullptr, *noticeButton = nullptr;
-    Label *description = nullptr, *connectionNotice = nullptr, *noticeText = nullptr;
+    Label *description = nullptr, *connectionNotice = nullptr, *noticeText = nullptr,
+          *connectionStripText = nullptr;
     bool waiting = false;
     ConnectionNotice notice{*this};
 };

@@ -41,10 +41,8 @@ void NotifManager::SendNotifications(const QString& title, const QString& text, 
 
 void NotifManager::OnGetIfNotif(bool focus) {
     if (!focus) return;
-    Socket().Emit("api:notif-has", this, [this](const Json& reply) {
-        if (SocketManager::IsLost(reply)) return;  // Without an answer, the bell stays as it was.
-        Field<bool>(reply, "success") ? ShowBellIcon() : Read();
-    });
+    Socket().Emit("api:notif-has", this,
+                  [this](const Json& reply) { Field<bool>(reply, "success") ? ShowBellIcon() : Read(); });
 }
 
 void NotifManager::Show(const Notifs& notif) {

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+/// What a request does on the server, which decides whether it may be sent again.
+enum class Effect {
+    /// A second copy does no more than the first: it is sent again whenever its answer is lost.
+    Read,
+    /// The server may carry it out twice: it is sent again only when it surely never left.
+    Change,
+};
+
+/// The effect of each request that the app sends, by its name on the wire. A name that it does not know is
+/// taken for a change.
+Effect EffectOf(const QString& request);
+/// Whether the table knows the request, as docs/protocol.md names it ("loading/<index>").
+bool IsClassified(const QString& request);

@@ -1,0 +1,166 @@
+#include "rewards/shop/ProductModal.h"
+#include "shell/loading/LoadingPanel.h"
+#include "support/ScreenTest.h"
+
+namespace {
+
+class SilentServerTest : public ScreenTest {
+protected:
+    static constexpr auto Notice = "Vérifier votre connexion internet";
+    static constexpr auto Told =
+        "La connexion a été perdue avant la réponse du serveur. Votre solde a été mis à jour.";
+
+    void SetUp() override {
+        ScreenTest::SetUp();
+        SignIn();
+        SetSpace();
+    }
+    /// Answers the refresh of the player's record with the server's figure.
+    void AnswerRefresh(int bananas) {
+        ASSERT_EQ(http->Count("loading"), 1) << "the player's record is asked for";
+        http->Reply("loading", {{"numberToLoad", 3}, {"hash", "fresh"}});
+        User user = Config().RequireUser();
+        user.bananas = bananas;
+        http->Reply("loading/0", {{"key", "user"}, {"value", PrintJson(ToJson(user))}});
+        Advance();
+    }
+    void OpenProduct() {
+        Gui().ShowModal<ProductModal>(
+            FromJson<Products>(Json{{"id", "scarf"}, {"name", "scarf"}, {"price", "15"}}));
+    }
+    /// Whether the notice is on view and lies over no control that the player can see.
+    bool NoticeCoversNothing() {
+        Draw();
+        const auto strips = FindAll("connectionStrip");
+        if (strips.empty()) return false;
+        const QRectF area = strips.front()->mapRectToScene(strips.front()->boundingRect());
+        int controls = 0;
+        const std::function<bool(QQuickItem*)> clear = [&](QQuickItem* item) {
+            if (!item->isVisible()) return true;
+            if (qobject_cast<const Button*>(item) && ++controls &&
+                area.intersects(item->mapRectToScene(item->boundingRect())))
+                return ADD_FAILURE() << "over " << qPrintable(item->objectName()), false;
+            return std::ranges::all_of(item->childItems(), clear);
+        };
+        return clear(Window()->contentItem()) && controls > 0;
+    }
+};
+
+TEST_F(SilentServerTest, AChangeIsSentAgainOnlyWhenItSurelyNeverLeft) {
+    for (const auto& [name, isChange] : {std::pair("getcontests", false),
+                                         {"participatecontest", true},
+                                         {"trivia-answer", true},
+                                         {"getleaderboard", false},
+                                         {"partnerwishlistvote", true}}) {
+        SCOPED_TRACE(name);
+        int replies = 0;
+        Http().SendHTTPRequestAsJSON(name, {{"appUUID", "u1"}}, &listener,
+                                     [&](const HTTPResponse&) { ++replies; });
+        http->Take(name).GiveNoResponse();
+        Advance(1s);
+        ASSERT_EQ(http->Count(name), 1) << "it never left, so it goes again";
+
+        const auto sent = http->Take(name);
+        EXPECT_EQ(sent.patience >= 60s, isChange) << "a change waits minutes while its connection holds";
+        sent.Lose();
+        Advance(60s);
+        EXPECT_EQ(http->Count(name), isChange ? 0 : 1);
+        if (isChange) {
+            AnswerRefresh(37);
+            EXPECT_EQ(Text("HomePartnerPanel/bananas"), "37");
+        } else {
+            http->Reply(name, {{"success", true}});
+        }
+        EXPECT_EQ(replies, isChange ? 0 : 1) << "an unknown outcome is not told as a failure";
+    }
+}
+
+TEST_F(SilentServerTest, AnEmitLostWithTheLinkShowsTheServersFiguresBeforeItCanBeSentAgain) {
+    const std::tuple<const char*, const char*, std::function<void()>, const char*> modals[] = {
+        {"api:convert-banana", "ConvertModal/Convertir",
+         [this] {
+             Gui().Open("ConvertModal");
+             Tap("OnConvertUp");
+         },
+         "currentBananaText"},
+        {"api:buypartnerproduct", "ProductModal/Acheter", [this] { OpenProduct(); }, "remaining"},
+    };
+    int bananas = 40;
+    for (const auto& [request, button, open, figure] : modals) {
+        SCOPED_TRACE(request);
+        open();
+        Tap(button);
+        ASSERT_EQ(socket->Count(request), 1);
+        socket->SetConnected(false);
+        Advance(1s);
+        EXPECT_THAT(toasts, testing::IsEmpty()) << "its outcome is unknown";
+        EXPECT_FALSE(Find<Button>(button)->IsInteractable());
+        socket->SetConnected(true);
+        bananas -= 10;
+        AnswerRefresh(bananas);
+
+        EXPECT_EQ(socket->Count(request), 1) << "never sent again";
+        socket->Take(request);
+        EXPECT_EQ(Text("bananas"), QString::number(bananas));
+        const int left = bananas - (QString(request) == "api:convert-banana" ? 10 : 15);
+        EXPECT_THAT(Text(figure), HasText(QString::number(left)));
+        EXPECT_TRUE(Find<Button>(button)->IsInteractable());
+        EXPECT_EQ(LastToast(), Told);
+        toasts.clear();
+        Gui().HideModal(QString(button).section('/', 0, 0));
+    }
+    // A reconnection with nothing lost brings the record up to date too, silently.
+    socket->SetConnected(false);
+    socket->SetConnected(true);
+    AnswerRefresh(12);
+    EXPECT_EQ(Text("bananas"), "12");
+    EXPECT_THAT(toasts, testing::IsEmpty());
+}
+
+TEST_F(SilentServerTest, APlayersOwnWaitSaysSoWhereItCoversNoControl) {
+    OpenProduct();
+    Tap("Acheter");
+    Advance(9.5s);
+    EXPECT_FALSE(Shows(Notice));
+    Advance(1s);
+    EXPECT_TRUE(Shows(Notice));
+    EXPECT_TRUE(NoticeCoversNothing());
+    socket->Reply("api:buypartnerproduct", {{"success", false}, {"message", "Non"}});
+    EXPECT_FALSE(Shows(Notice));
+    Gui().HideModal<ProductModal>();
+
+    // A guest's start, with no server.
+    Config().ClearCredentials();
+    Config().user.reset();
+    Gui().ShowPanel<LoadingPanel>();
+    Advance();
+    for (int second = 0; second < 10; ++second) {
+        if (http->Count("loading")) http->Take("loading").GiveNoResponse();
+        Advance(1s);
+    }
+    EXPECT_EQ(Screen(), "LoadingPanel");
+    EXPECT_TRUE(Shows(Notice));
+    EXPECT_TRUE(NoticeCoversNothing());
+    Advance(5s);
+    FinishLoading();
+    EXPECT_FALSE(Shows(Notice));
+
+    // A screen's first page; an answer to anything says that the server is there.
+    Tap("foot");
+    Advance(10.5s);
+    EXPECT_EQ(Screen(), "PartnerHomePanel");
+    EXPECT_TRUE(Shows(Notice));
+    EXPECT_TRUE(NoticeCoversNothing());
+    http->Reply("getpartnerproducts", {{"products", Json::array()}});
+    EXPECT_FALSE(Shows(Notice));
+    Advance(10.5s);
+    EXPECT_TRUE(Shows(Notice)) << "the news are still awaited";
+    // Once its screen has gone, a list that still waits is nobody's wait.
+    Tap("ShowHomePartner");
+    Advance(20s);
+    EXPECT_EQ(Screen(), "HomePartnerPanel");
+    EXPECT_FALSE(Shows(Notice));
+    http->Reply("getpartnernews", {{"news", Json::array()}});
+}
+
+}  // namespace
