@@ -34,6 +34,8 @@ SceneObject {
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.leftMargin: Theme.gapTiny
+            // The connection notice takes this place while it shows.
+            opacity: Theme.noticeBottom === 0 ? 1 : 0
 
             Picture {
                 anchors.verticalCenter: parent.verticalCenter

@@ -59,16 +59,17 @@ LoadingIndicator {
         PlainButton { id: plainCancel; objectName: "cancelButton"; active: false }
         JuboButton { id: noticeCancel; objectName: "cancelButtonWhenDescription"; active: false }
     }
-    // The notice over a wait without the overlay, in the middle of the top bar, where no control lies;
-    // taps go through it. A dialog keeps below it.
+    // The notice over a wait without the overlay, in the top bar's place for its title, between its one
+    // button on the left and its three at most on the right; the bar leaves that place empty meanwhile.
+    // Taps go through it. A dialog keeps below it.
     SceneObject {
         id: strip
         objectName: "connectionStrip"
         active: false
         enabled: false
-        x: Math.round((parent.width - width) / 2)
+        x: 2 * Theme.gapTiny + Theme.touch
         y: Theme.gapTiny
-        width: parent.width - 2 * (2 * Theme.touch + Theme.gapSmall)
+        width: parent.width - x - (2 * Theme.gapTiny + 3 * Theme.touch)
         height: Theme.barHeight - 2 * Theme.gapTiny
         Accessible.role: Accessible.AlertMessage
         Accessible.name: stripText.text
