@@ -110,13 +110,17 @@ INSTANTIATE_TEST_SUITE_P(Generation, SocketIo, testing::Values(4, 2));
 /// Takes what it is sent, then hangs up or says nothing.
 class MuteServer : public QTcpServer {
 public:
-    explicit MuteServer(bool hangsUp) {
+    enum class Hangs { Never, Up, UpAndGoes };
+
+    explicit MuteServer(Hangs hangs) {
         listen(QHostAddress::LocalHost);
-        connect(this, &QTcpServer::newConnection, this, [this, hangsUp] {
+        connect(this, &QTcpServer::newConnection, this, [this, hangs] {
             while (QTcpSocket* peer = nextPendingConnection()) {
-                connect(peer, &QTcpSocket::readyRead, peer, [this, peer, hangsUp] {
+                connect(peer, &QTcpSocket::readyRead, peer, [this, peer, hangs] {
                     received += peer->readAll();
-                    if (hangsUp && received.contains("{}")) peer->abort();
+                    if (hangs == Hangs::Never || !received.endsWith("{}")) return;
+                    peer->abort();
+                    if (hangs == Hangs::UpAndGoes) close();
                 });
             }
         });
@@ -126,19 +130,23 @@ public:
     QByteArray received;
 };
 
-TEST(HttpTransport, TellsARequestThatNeverLeftFromOneThatMayHaveArrived) {
-    MuteServer silent(false), hangingUp(true), nobody(false);
+TEST(HttpTransport, TellsARequestThatNeverLeftFromOneThatMayHaveArrivedAndWritesItOnce) {
+    using enum MuteServer::Hangs;
+    MuteServer silent(Never), hangingUp(Up), hangingUpAndGone(UpAndGoes), nobody(Never);
     const QString nobodysAddress = nobody.Address();
     nobody.close();
     struct Case {
         const char* server;
+        MuteServer* peer;
         QString address;
         bool mayHaveArrived;
         qint64 leastMs = 0;
     };
     constexpr Seconds patience = 2s;
-    for (const Case& c : {Case{"none", nobodysAddress, false}, Case{"silent", silent.Address(), true, 1'900},
-                          Case{"hanging up", hangingUp.Address(), true}}) {
+    for (const Case& c : {Case{"none", nullptr, nobodysAddress, false},
+                          Case{"silent", &silent, silent.Address(), true, 1'900},
+                          Case{"hanging up", &hangingUp, hangingUp.Address(), true},
+                          Case{"hanging up and gone", &hangingUpAndGone, hangingUpAndGone.Address(), true}}) {
         HttpClient http;
         std::optional<HTTPOutcome> outcome;
         QElapsedTimer waited;
@@ -150,6 +158,8 @@ TEST(HttpTransport, TellsARequestThatNeverLeftFromOneThatMayHaveArrived) {
         EXPECT_EQ(outcome->mayHaveArrived, c.mayHaveArrived) << c.server;
         EXPECT_GE(waited.elapsed(), c.leastMs)
             << c.server << ": it waits its patience while the connection holds";
+        // Whatever the server does with it, the transport never writes the request a second time itself.
+        if (c.peer) EXPECT_EQ(c.peer->received.count("POST "), 1) << c.server;
     }
     EXPECT_TRUE(silent.received.endsWith("{}"));
 }

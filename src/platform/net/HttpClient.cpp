@@ -10,6 +10,31 @@ namespace {
 /// Qt reports HTTP error statuses as errors too; only those below this one mean that no whole answer came.
 constexpr auto FirstStatusError = QNetworkReply::ContentAccessDenied;
 
+/// A body that can be read only once. Qt Network writes a post again by itself when its connection closes
+/// before the answer, though the server may have acted on the first copy; with this body it cannot, and
+/// the request fails instead.
+class OneShotBody : public QIODevice {
+public:
+    explicit OneShotBody(QByteArray bytes) : bytes(std::move(bytes)) { open(QIODevice::ReadOnly); }
+
+    bool isSequential() const override { return true; }
+    bool reset() override { return false; }
+    qint64 bytesAvailable() const override { return bytes.size() - read + QIODevice::bytesAvailable(); }
+
+protected:
+    qint64 readData(char* into, qint64 most) override {
+        const qint64 count = std::min(most, bytes.size() - read);
+        std::copy_n(bytes.constData() + read, count, into);
+        read += count;
+        return count;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray bytes;
+    qint64 read = 0;
+};
+
 void Follow(QNetworkReply* reply, Seconds patience, HttpTransport::Completion done) {
     const auto watchdog = std::make_shared<Timer>();
     const auto restartWatchdog = [reply, watchdog, patience] {
@@ -34,10 +59,8 @@ void Follow(QNetworkReply* reply, Seconds patience, HttpTransport::Completion do
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         const bool answered =
             status > 0 && (reply->error() == QNetworkReply::NoError || reply->error() >= FirstStatusError);
-        const bool neverConnected = reply->error() == QNetworkReply::ConnectionRefusedError ||
-                                    reply->error() == QNetworkReply::HostNotFoundError ||
-                                    reply->error() == QNetworkReply::SslHandshakeFailedError;
-        HTTPOutcome outcome{std::nullopt, *left && !neverConnected};
+        // Once written whole, it may have arrived, whatever failed after.
+        HTTPOutcome outcome{std::nullopt, *left};
         if (answered) outcome = {HTTPResponse{status, reply->readAll()}};
         Guard([&] { done(outcome); });
     });
@@ -49,7 +72,13 @@ void HttpClient::Post(const QUrl& url, const QByteArray& contentType, const QByt
                       Seconds patience, Completion done) {
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
-    Follow(network.post(request, body), patience, std::move(done));
+    request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
+    // Else Qt keeps a copy of the body, to send it again.
+    request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    auto* once = new OneShotBody(body);
+    QNetworkReply* reply = network.post(request, once);
+    once->setParent(reply);
+    Follow(reply, patience, std::move(done));
 }
 
 void HttpClient::Get(const QUrl& url, Completion done) {

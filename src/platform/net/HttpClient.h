@@ -6,7 +6,8 @@
 
 /// HTTP over Qt Network. Certificates are always verified: a refused one fails the request as a server
 /// that does not answer would (`RefusedCertificates`). A request is given up after its patience without a
-/// byte, counted from when it has a connection.
+/// byte, counted from when it has a connection. A post is written once: whether it is sent again is for the
+/// caller to say.
 class HttpClient : public HttpTransport {
 public:
     void Post(const QUrl& url, const QByteArray& contentType, const QByteArray& body, Seconds patience,

@@ -22,11 +22,13 @@ struct HTTPOutcome {
     /// None when the request failed before the server had answered whole.
     std::optional<HTTPResponse> response;
     /// Without a response: whether the request had left whole, so that the server may have carried it out.
-    /// It had surely not when no connection could be made, or the server's certificate was refused.
+    /// It had surely not when no connection could be made, the server's certificate was refused, or the
+    /// connection failed before the request was written whole.
     bool mayHaveArrived = false;
 };
 
-/// Carries one HTTP exchange. The completion runs later, on the main loop.
+/// Carries one HTTP exchange, and never writes a post twice by itself. The completion runs later, on the main
+/// loop.
 class HttpTransport {
 public:
     using Completion = std::function<void(const HTTPOutcome&)>;
