@@ -8,6 +8,9 @@ Pressable {
     property alias art: picture.art
 
     interactable: !selected
+    checkable: true
+    checked: selected
+    checkRole: Accessible.RadioButton
     Layout.fillWidth: true
     Layout.preferredWidth: 1
 

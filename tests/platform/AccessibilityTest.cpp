@@ -110,6 +110,23 @@ TEST_F(AccessibilityTest, WhatCannotBeTappedIsNoButton) {
 }
 
 TEST_F(AccessibilityTest, SwitchesAndTickBoxesTellTheirState) {
+    // The hub's two sports are one choice of two, the chosen one included.
+    Gui().Open("HomePartnerPanel");
+    Draw();
+    for (const auto& [chosen, other] :
+         {std::pair{"Football", "Basketball"}, std::pair{"Basketball", "Football"}}) {
+        if (!Hear(chosen).at(0).state.checked) Tap(chosen);
+        Draw();
+        for (const auto& [name, isChosen] : {std::pair{chosen, true}, std::pair{other, false}}) {
+            const auto heard = Hear(name);
+            ASSERT_EQ(heard.size(), 1u) << name;
+            EXPECT_EQ(heard.at(0).role, QAccessible::RadioButton) << name;
+            EXPECT_EQ(heard.at(0).state.checked, isChosen) << name;
+            // As any chosen radio button, the chosen one may be pressed again, to no effect.
+            if (!isChosen) EXPECT_TRUE(heard.at(0).IsTappable()) << name;
+        }
+    }
+
     Gui().Open("ProfilePanel");
     Draw();
     ASSERT_EQ(Hear("Homme").size(), 1u);
