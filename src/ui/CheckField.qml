@@ -34,5 +34,7 @@ ToggleBase {
         width: parent.width - x
         text: toggle.text
         fontSize: Theme.fontSmall
+        // The tick box says it already.
+        Accessible.ignored: true
     }
 }

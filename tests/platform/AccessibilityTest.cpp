@@ -47,6 +47,17 @@ protected:
         return tappable;
     }
 
+    /// How many times a screen reader says that name, whatever says it.
+    static int TimesSaid(QAccessibleInterface* node, const QString& name) {
+        if (node->state().invisible || node->state().offscreen) return 0;
+        int times = node->text(QAccessible::Name) == name ? 1 : 0;
+        for (int index = 0; index < node->childCount(); ++index) times += TimesSaid(node->child(index), name);
+        return times;
+    }
+    int TimesSaid(const QString& name) const {
+        return TimesSaid(QAccessible::queryAccessibleInterface(Window()), name);
+    }
+
 private:
     /// A caption that repeats the name of its control is left out.
     static void Walk(QAccessibleInterface* node, const QString& parentName, std::vector<Heard>& heard) {
@@ -124,12 +135,14 @@ TEST_F(AccessibilityTest, SwitchesAndTickBoxesTellTheirState) {
             EXPECT_EQ(heard.at(0).state.checked, isChosen) << name;
             // As any chosen radio button, the chosen one may be pressed again, to no effect.
             if (!isChosen) EXPECT_TRUE(heard.at(0).IsTappable()) << name;
+            EXPECT_EQ(TimesSaid(name), 1) << name << ": its caption is no second control";
         }
     }
 
     Gui().Open("ProfilePanel");
     Draw();
     ASSERT_EQ(Hear("Homme").size(), 1u);
+    EXPECT_EQ(TimesSaid("Homme"), 1);
     EXPECT_FALSE(Hear("Homme").at(0).state.checked);
     Tap("Homme");
     EXPECT_TRUE(Hear("Homme").at(0).state.checked);
