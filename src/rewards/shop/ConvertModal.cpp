@@ -19,7 +19,7 @@ void ConvertModal::OnShow(const Datas&, Callback callback) {
     Choose(0, "X");
     Socket().OnUserUpdate.Subscribe(this, [this](const User&) {
         if (RemainingBananas() < 0) return Choose(0, "X");
-        currentBananaText->SetText("X" + QString::number(RemainingBananas()));
+        ShowRemaining();
     });
     callback();
 }
@@ -31,6 +31,10 @@ qint64 ConvertModal::RemainingBananas() const {
 void ConvertModal::Choose(int ananas, const QString& prefix) {
     currentAnanas = ananas;
     ananasText->SetText(prefix + QString::number(ananas));
+    ShowRemaining();
+}
+
+void ConvertModal::ShowRemaining() {
     currentBananaText->SetText("X" + QString::number(RemainingBananas()));
 }
 

@@ -23,6 +23,8 @@ public:
 private:
     qint64 RemainingBananas() const;
     void Choose(int ananas, const QString& prefix);
+    /// What the player will have left, from the record of them that the app holds now.
+    void ShowRemaining();
 
     Label *convertText = nullptr, *ananasText = nullptr, *currentBananaText = nullptr;
     Button* convertButton = nullptr;
