@@ -61,8 +61,6 @@ function createHttpServer() {
       sendJson(response, 500, refused('Erreur du serveur.'));
     });
   });
-  // Closing an idle connection can cross a request on its way, which the app would send twice.
-  server.keepAliveTimeout = 0;
   return server;
 }
 

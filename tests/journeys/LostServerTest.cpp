@@ -13,8 +13,8 @@ namespace {
 class WatchedHttp : public HttpClient {
 public:
     void Post(const QUrl& url, const QByteArray& contentType, const QByteArray& body, Seconds patience,
-              Completion done) override {
-        HttpClient::Post(url, contentType, body, patience, [=, this](const HTTPOutcome& outcome) {
+              Connection connection, Completion done) override {
+        HttpClient::Post(url, contentType, body, patience, connection, [=, this](const HTTPOutcome& outcome) {
             if (outcome.response && url.path().contains("/loading/")) OnPackage.Raise();
             done(outcome);
         });

@@ -151,7 +151,7 @@ TEST(HttpTransport, TellsARequestThatNeverLeftFromOneThatMayHaveArrivedAndWrites
         std::optional<HTTPOutcome> outcome;
         QElapsedTimer waited;
         waited.start();
-        http.Post(QUrl(c.address), "application/json", "{}", patience,
+        http.Post(QUrl(c.address), "application/json", "{}", patience, HttpTransport::Connection::Own,
                   [&](const HTTPOutcome& end) { outcome = end; });
         ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 20'000)) << c.server;
         EXPECT_FALSE(outcome->response) << c.server;
@@ -162,6 +162,62 @@ TEST(HttpTransport, TellsARequestThatNeverLeftFromOneThatMayHaveArrivedAndWrites
         if (c.peer) EXPECT_EQ(c.peer->received.count("POST "), 1) << c.server;
     }
     EXPECT_TRUE(silent.received.endsWith("{}"));
+}
+
+/// Answers the first request of each connection and keeps the connection, then closes it as the next request
+/// on it arrives, unanswered: a server ending an idle connection just as the client writes on it. It ignores
+/// a client's wish to close.
+class ClosingServer : public QTcpServer {
+public:
+    ClosingServer() {
+        listen(QHostAddress::LocalHost);
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* peer = nextPendingConnection()) {
+                connect(peer, &QTcpSocket::readyRead, peer, [this, peer, served = false]() mutable {
+                    const QByteArray bytes = peer->readAll();
+                    received += bytes;
+                    if (!bytes.endsWith("}")) return;
+                    if (served) return peer->abort();
+                    served = true;
+                    peer->write(
+                        "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 2\r\n"
+                        "Connection: keep-alive\r\n\r\n{}");
+                });
+            }
+        });
+    }
+    QUrl Address(const QString& name) const {
+        return QUrl("http://127.0.0.1:" + QString::number(serverPort()) + "/api/" + name);
+    }
+
+    QByteArray received;
+};
+
+TEST(HttpTransport, AChangeIsAnsweredThoughTheServerClosesEachIdleConnectionAsItIsWritten) {
+    using enum HttpTransport::Connection;
+    ClosingServer server;
+    HttpClient http;
+    std::map<QString, HTTPOutcome> outcomes;
+    const auto post = [&](const QString& name, HttpTransport::Connection connection) {
+        http.Post(server.Address(name), "application/json", R"({"name": ")" + name.toUtf8() + "\"}",
+                  HttpTransport::UsualPatience, connection,
+                  [&outcomes, name](const HTTPOutcome& outcome) { outcomes[name] = outcome; });
+        if (!QTest::qWaitFor([&] { return outcomes.contains(name); }, 20'000))
+            throw Failure("No end of " + name);
+    };
+    // A read leaves its connection kept; each change follows an exchange whose connection may still be open.
+    for (const auto& [name, connection] : {std::pair("a-read", Kept),
+                                           {"a-change", Own},
+                                           {"a-second-change", Own},
+                                           {"a-read-again", Kept},
+                                           {"a-third-change", Own}}) {
+        post(name, connection);
+        if (connection == Kept) continue;
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(outcomes[name].response) << "a change on a healthy link is answered";
+        EXPECT_EQ(outcomes[name].response->status, 200);
+        EXPECT_EQ(server.received.count("/api/" + QByteArray(name) + " "), 1) << "and written once";
+    }
 }
 
 TEST_F(Journey, StreamedPicturesAreServedFromTheCacheAtTheNextStart) {

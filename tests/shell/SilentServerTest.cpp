@@ -62,6 +62,8 @@ TEST_F(SilentServerTest, AChangeIsSentAgainOnlyWhenItSurelyNeverLeft) {
 
         const auto sent = http->Take(name);
         EXPECT_EQ(sent.patience >= 60s, isChange) << "a change waits minutes while its connection holds";
+        EXPECT_EQ(sent.connection == HttpTransport::Connection::Own, isChange)
+            << "a change is never written on a connection that the server may be closing";
         sent.Lose();
         Advance(60s);
         EXPECT_EQ(http->Count(name), isChange ? 0 : 1);

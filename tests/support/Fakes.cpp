@@ -40,13 +40,14 @@ int FakeHttp::Count(const QString& name) const {
 }
 
 void FakeHttp::Post(const QUrl& url, const QByteArray& contentType, const QByteArray& body, Seconds patience,
-                    Completion done) {
+                    Connection connection, Completion done) {
     const bool isForm = contentType != "application/json";
     Json fields = isForm ? Json::object() : ParseJson(body);
     if (isForm)
         for (const auto& [key, value] : QUrlQuery(QString(body)).queryItems(QUrl::FullyDecoded))
             fields[key.toStdString()] = value;
-    pending.push_back({url.path().section("/api/", 1), isForm, fields, std::move(done), patience});
+    pending.push_back(
+        {url.path().section("/api/", 1), isForm, fields, std::move(done), patience, connection});
 }
 
 void FakeHttp::Get(const QUrl& url, Completion done) {

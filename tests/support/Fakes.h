@@ -17,6 +17,7 @@ public:
         Json body;
         Completion done;
         Seconds patience{};
+        Connection connection{};
 
         void Reply(const Json& reply) const { ReplyRaw(PrintJson(reply).toUtf8()); }
         void ReplyRaw(const QByteArray& text, int status = 200) const;
@@ -35,7 +36,7 @@ public:
     int Count(const QString& name) const;
 
     void Post(const QUrl& url, const QByteArray& contentType, const QByteArray& body, Seconds patience,
-              Completion done) override;
+              Connection connection, Completion done) override;
     void Get(const QUrl& url, Completion done) override;
 
     std::deque<Request> pending;

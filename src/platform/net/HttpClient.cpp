@@ -69,15 +69,25 @@ void Follow(QNetworkReply* reply, Seconds patience, HttpTransport::Completion do
 }  // namespace
 
 void HttpClient::Post(const QUrl& url, const QByteArray& contentType, const QByteArray& body,
-                      Seconds patience, Completion done) {
+                      Seconds patience, Connection connection, Completion done) {
     QNetworkRequest request(url);
+    // A manager of its own has no connection yet, and makes one for this post alone: one manager writes a
+    // later post on a connection that it kept, even after a request that asked the server to close it. The
+    // server is still told to close it once it has answered.
+    QNetworkAccessManager* manager = &network;
+    if (connection == Connection::Own) {
+        manager = new QNetworkAccessManager(&network);
+        request.setRawHeader("Connection", "close");
+    }
     request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
     request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
     // Else Qt keeps a copy of the body, to send it again.
     request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
     auto* once = new OneShotBody(body);
-    QNetworkReply* reply = network.post(request, once);
+    QNetworkReply* reply = manager->post(request, once);
     once->setParent(reply);
+    if (manager != &network)
+        QObject::connect(reply, &QNetworkReply::finished, manager, &QObject::deleteLater);
     Follow(reply, patience, std::move(done));
 }
 

@@ -32,11 +32,16 @@ struct HTTPOutcome {
 class HttpTransport {
 public:
     using Completion = std::function<void(const HTTPOutcome&)>;
+    /// Where a post is written. A server closes a connection that has stayed idle for a while, and a post
+    /// written on it at that moment is lost, though it had left whole. A post that may be sent again can
+    /// bear that, and takes a connection kept from earlier exchanges. One that must not be sent again takes a
+    /// connection of its own, which no server closes for idleness before the post is written.
+    enum class Connection { Kept, Own };
     /// How long a request may go without a byte from the server before it is given up, unless said otherwise.
     static constexpr Seconds UsualPatience = 30s;
 
     virtual ~HttpTransport() = default;
     virtual void Post(const QUrl& url, const QByteArray& contentType, const QByteArray& body,
-                      Seconds patience, Completion done) = 0;
+                      Seconds patience, Connection connection, Completion done) = 0;
     virtual void Get(const QUrl& url, Completion done) = 0;
 };

@@ -94,5 +94,7 @@ void HTTPManager::Send(std::shared_ptr<Request> request, Seconds resendDelay) {
         }
     };
     const Seconds patience = request->effect == Effect::Read ? HttpTransport::UsualPatience : ChangePatience;
-    Services::Get<HttpTransport>().Post(url, request->contentType, request->body, patience, done);
+    const auto connection =
+        request->effect == Effect::Read ? HttpTransport::Connection::Kept : HttpTransport::Connection::Own;
+    Services::Get<HttpTransport>().Post(url, request->contentType, request->body, patience, connection, done);
 }
