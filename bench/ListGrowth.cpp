@@ -1,6 +1,8 @@
 // A long feed opened, paged to its end and back, beside a bare list of as many rows that appears in a window
-// of its own process and is scrolled the same way: what each keeps once it is back at the top.
+// of its own process and is scrolled the same way: what each keeps once it is back at the top. Then the same
+// feed pulled to refresh and paged through again, at both pixel scales: what it keeps of the pages before.
 
+#include <QProcessEnvironment>
 #include <QQmlEngine>
 
 #include "Bench.h"
@@ -49,6 +51,22 @@ double Resident() {
     return ResidentMegabytes(QCoreApplication::applicationPid());
 }
 
+constexpr int Refreshes = 5;
+
+/// Pages the feed on view to its end, then comes back to its top.
+void LoadWhole(QQuickWindow* window, ListContainer* list) {
+    QQuickItem* view = FlickableAround(list);
+    // Each page is asked for once the end is reached.
+    RunUntilFrame(window, [&] {
+        view->setProperty("contentY", End(view));
+        window->update();
+        return list->RowCount() >= Rows;
+    });
+    Travel(window, view, End(view));
+    Travel(window, view, 0);
+    RunFor(SettlingTime);
+}
+
 struct Growth {
     /// From before the list is there, and from once its first rows are on view.
     double whole, afterFirstView;
@@ -94,6 +112,49 @@ TEST(Reference, BareListGrowth) {
     std::printf("%s%f %f\n", BareGrowthLine.constData(), Resident() - before, Resident() - shown);
 }
 
+/// Run by `Refreshes` alone, once at each scale.
+class RefreshedFeed : public Bench {};
+
+TEST_F(RefreshedFeed, AtTheScaleGiven) {
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    server.Post("inflate", {{"news", Rows}});
+    RunFor(SettlingTime);
+    const double before = Resident();
+    Tap("Actus");
+    WaitForScreen("HomeActuPanel");
+    auto* list = Find<ListContainer>("actuContainer");
+    LoadWhole(Window(), list);
+    const double loaded = Resident();
+    QStringList each;
+    for (int refresh = 0; refresh < Refreshes; ++refresh) {
+        Pull("actuContainer");
+        RunUntilFrame(Window(), [&] { return !list->IsLoading() && list->RowCount() > 0; });
+        LoadWhole(Window(), list);
+        each << QString::number(Resident() - loaded, 'f', 1);
+    }
+    const double grown = Resident() - loaded, firstLoad = loaded - before;
+    const QString scale = QString::number(Window()->effectiveDevicePixelRatio());
+    Table::Print(
+        QString("Growth over %1 refreshes of %2 news rows, scale %3").arg(Refreshes).arg(Rows).arg(scale),
+        Amount(grown, "MB"), "first load " + Amount(firstLoad, "MB"), "at most 1/10",
+        grown <= firstLoad / 10);
+    Table::PrintAside("after each refresh (MB)", each.join(", "));
+}
+
+TEST(BothScales, Refreshes) {
+    for (const char* scale : {"1", "2"}) {
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_SCALE_FACTOR", scale);
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {"--gtest_filter=RefreshedFeed.AtTheScaleGiven"});
+        ASSERT_TRUE(child.waitForFinished(300'000) && child.exitCode() == EXIT_SUCCESS)
+            << "The feed could not be measured at scale " << scale;
+    }
+}
+
 TEST_F(Bench, ListGrowth) {
     // The harness keeps every line of the log, which the app does not.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
@@ -105,18 +166,9 @@ TEST_F(Bench, ListGrowth) {
     Tap("Actus");
     WaitForScreen("HomeActuPanel");
     auto* list = Find<ListContainer>("actuContainer");
-    QQuickItem* view = FlickableAround(list);
     RunFor(SettlingTime);
     const double shown = Resident();
-    // Each page is asked for once the end is reached.
-    RunUntilFrame(Window(), [&] {
-        view->setProperty("contentY", End(view));
-        Window()->update();
-        return list->RowCount() >= Rows;
-    });
-    Travel(Window(), view, End(view));
-    Travel(Window(), view, 0);
-    RunFor(SettlingTime);
+    LoadWhole(Window(), list);
     const Growth ours{Resident() - before, Resident() - shown};
     Table::Print(QString("Growth over %1 news rows, to the end and back").arg(Rows), Amount(ours.whole, "MB"),
                  "bare list " + Amount(bare.whole, "MB"), "at most 2 x", ours.whole <= 2 * bare.whole);

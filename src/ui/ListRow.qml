@@ -8,8 +8,8 @@ import JuboLark
 // - It is built again from its record alone: far from the view a row is destroyed, and built anew from a copy of
 //   its record when it comes near. What the player changes on it (a like, an opened text, a vote) goes into state
 //   that the record's copies share, and a record that then builds nothing leaves the list.
-// - It is `live` while it plays, or holds a clip that was opened: it is then drawn as it is, and kept built
-//   wherever the view goes, so that the clip stays where the player left it.
+// - It is `live` while it plays, or holds a clip that was opened: it is then drawn as it is. Far away it goes
+//   as any row, so a clip it holds keeps its place in the record (`VideoPlayer::KeepPlaceIn`).
 // A row made of a card or a tile that is used outside lists too names it as its `body`, which fills the row.
 RowItem {
     id: row

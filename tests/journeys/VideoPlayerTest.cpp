@@ -1,5 +1,6 @@
 #include <malloc.h>
 
+#include <QElapsedTimer>
 #include <QQmlEngine>
 
 #include "platform/video/VideoPlayer.h"
@@ -48,6 +49,21 @@ TEST_F(RealVideo, PlaysABuiltInClipToItsEndAndStopsWhenHidden) {
     WaitFor([&] { return player->property("progress").toDouble() > 0; }, "the second playing");
     player->SetActive(false);
     EXPECT_FALSE(player->IsPlaying());
+}
+
+TEST_F(RealVideo, AClipWhosePlaceIsKeptGoesOnFromThereAndForgetsItAtTheEnd) {
+    const auto place = std::make_shared<std::optional<Seconds>>(8s);
+    player->KeepPlaceIn(place);
+    player->SetUrl("video/tutorial.mp4");
+    player->Prepare();
+    WaitFor([&] { return player->IsPrepared(); }, "the clip");
+    EXPECT_NEAR(player->property("progress").toDouble(), 0.8, 0.05);
+    QElapsedTimer played;
+    played.start();
+    player->Play();
+    WaitFor([&] { return !player->IsPlaying(); }, "the end");
+    EXPECT_LT(played.elapsed(), 6'000) << "it played from 8 s, not from the beginning";
+    EXPECT_FALSE(*place);
 }
 
 TEST_F(RealVideo, ReportsWhatItCannotPlay) {

@@ -171,39 +171,54 @@ TEST_F(LongListTest, AVoteAnsweredWhileItsCardIsFarAwayCountsWhenTheCardComesBac
     EXPECT_EQ(LastToast(), "Merci pour votre vote !");
 }
 
-TEST_F(LongListTest, AClipThatWasOpenedIsKeptWhereItWasLeft) {
+TEST_F(LongListTest, AClipFarFromTheViewGivesBackItsPlayerAndComesBackWhereItWasLeft) {
     Tap("Actus");
     auto news = News(0, 60);
     news[0].update({{"image", ""}, {"videoURL", "http://clips.example/a.mp4"}});
     http->Reply("getnews", ListOf("news", news));
     list = Find<ListContainer>("actuContainer");
     Settle();
-    const QPointer<SceneObject> row = list->Rows().at(0);
+    const auto progress = [this] {
+        return list->Rows().at(0)->Find("VideoContainer/VideoPlayer")->property("progress").toDouble();
+    };
     Tap("Thumbnail");
     video->FinishPreparing();
     emit video->Last().advanced(5);
     Tap("Pause");
 
-    ScrollToEnd("actuContainer");
-    Settle();
-    EXPECT_TRUE(row) << "the row of an opened clip is given back";
-    EXPECT_LT(list->Rows().size(), 40u);
-    EXPECT_EQ(list->Rows().back()->Find<Label>("Name")->Text(), "n59");
-    ScrollToTop();
-    ASSERT_TRUE(row);
-    EXPECT_EQ(list->Rows().at(0), row);
-    EXPECT_FALSE(IsVisible("Thumbnail"));
-    EXPECT_TRUE(IsVisible("Controls"));
-    EXPECT_DOUBLE_EQ(row->Find("VideoContainer/VideoPlayer")->property("progress").toDouble(), 0.5);
-    EXPECT_EQ(video->streams.size(), 1u);
-    EXPECT_TRUE(video->streams.back());
+    // Left paused, then left playing: far away the row goes with its player, and comes back paused where it
+    // was.
+    for (const auto& [left, seconds] : {std::pair("paused", 5), {"playing", 7}}) {
+        SCOPED_TRACE(left);
+        const QPointer<SceneObject> row = list->Rows().at(0);
+        const size_t opened = video->streams.size();
+        ScrollToEnd("actuContainer");
+        Settle();
+        EXPECT_FALSE(row) << "the row of an opened clip is given back";
+        EXPECT_FALSE(video->streams.back()) << "and its player with it";
+        EXPECT_FALSE(video->IsPlaying());
+        EXPECT_LT(list->Rows().size(), 40u);
+        ScrollToTop();
+        ASSERT_EQ(video->streams.size(), opened + 1) << "the clip is opened again";
+        EXPECT_EQ(video->Last().start, seconds);
+        EXPECT_FALSE(video->Last().playing);
+        video->FinishPreparing();
+        EXPECT_FALSE(IsVisible("Thumbnail"));
+        EXPECT_TRUE(IsVisible("Controls"));
+        EXPECT_DOUBLE_EQ(progress(), seconds / 10.0);
+        Tap("Lecture");
+        EXPECT_TRUE(video->Last().playing);
+        emit video->Last().advanced(7);
+    }
 
-    // Once the clip has ended, the row is given back as any other.
-    Tap("Lecture");
+    // Once the clip has ended, it shows its poster again, and nothing is opened for it.
     video->ReachEnd();
+    const size_t opened = video->streams.size();
     ScrollToEnd("actuContainer");
     Settle();
-    EXPECT_FALSE(row);
+    ScrollToTop();
+    EXPECT_EQ(video->streams.size(), opened);
+    EXPECT_TRUE(IsVisible("Thumbnail"));
 }
 
 TEST_F(LongListTest, ARowThatThePlayerRemovedStaysRemoved) {
@@ -296,7 +311,7 @@ TEST_F(LongListTest, ARowThatBreaksARuleOfItsListIsToldOf) {
          "draws outside its bounds"},
         {"ListRow { implicitHeight: 100; VideoView { objectName: 'Clip'; url: 'http://clips.example/a.mp4' } "
          "}",
-         "holds an open clip, but is not live"},
+         "is given back with an open clip that keeps no place"},
     };
     for (const auto& [root, rule] : cases) {
         const QString warning = rule;

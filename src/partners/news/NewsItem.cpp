@@ -20,11 +20,15 @@ void ShowText(Label* label, const QString& text, const QString& condText,
     });
 }
 
-void ShowVideo(SceneObject* container, const QString& address) {
+void ShowVideo(SceneObject* container, const QString& address,
+               const std::shared_ptr<NewsItem::Touched>& touched) {
     container->SetActive(true);
     auto* player = container->Find<VideoPlayer>("VideoPlayer");
     player->SetUrl(address);
     player->OnError.Subscribe(player, [](const QString&) { Toast::Show("Impossible de lire cette vidéo"); });
+    // Far from the view, the row goes, and its player with it; the clip comes back paused where it was.
+    player->KeepPlaceIn({touched, &touched->clipPlace});
+    if (touched->clipPlace) player->Prepare();
 }
 
 void ShowLiked(Button* likeBar) {
@@ -67,7 +71,7 @@ SceneObject* NewsItem::SpawnRow(SceneObject* parent, QQmlComponent* rowTemplate,
         frame->SetSprite(picture);
         if (!page.isEmpty()) frame->OnClick(std::move(redirect));
     } else if (const QString address = VideoAddress(); !address.isEmpty()) {
-        ShowVideo(row->Find("VideoContainer"), address);
+        ShowVideo(row->Find("VideoContainer"), address, touched);
     }
 
     auto* likeBar = row->Find<Button>("LikeBar");

@@ -21,6 +21,8 @@ struct NewsItem {
     /// What the player did to the item's row. Copies share it, so that a row built again shows it too.
     struct Touched {
         bool liked = false, expanded = false;
+        /// Where the clip was left, from its opening to its end.
+        std::optional<Seconds> clipPlace;
     };
     std::shared_ptr<Touched> touched = std::make_shared<Touched>();
 

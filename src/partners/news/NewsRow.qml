@@ -9,7 +9,6 @@ ListRow {
     readonly property int mediaHeight: Math.round(innerWidth * 9 / 16)
 
     objectName: "NewsRow"
-    // A clip, once opened, stays as the player left it.
     live: clip.item?.started ?? false
     implicitHeight: column.implicitHeight + 2 * Theme.gap + Theme.edge
 

@@ -10,7 +10,11 @@ VideoStream {
     readonly property bool ready: duration > 0
     readonly property bool running: playing && ready
 
-    onReadyChanged: if (ready) prepared(duration)
+    onReadyChanged: {
+        if (!ready) return
+        if (start > 0) player.setPosition(start * 1000)
+        prepared(duration)
+    }
     onRunningChanged: running ? player.play() : player.pause()
     // Qt 6.4 reads freed memory when a player is destroyed with its clip still open.
     Component.onDestruction: player.source = ""

@@ -34,6 +34,10 @@ void VideoPlayer::Prepare() {
     stream->setSize(size());
     Listen();
     stream->setProperty("volume", volume);
+    if (place) {
+        if (!*place) *place = 0s;
+        stream->setProperty("start", (*place)->count());
+    }
     stream->setProperty("source", Locate(url));
     if (!hasDecoder) emit stream->failed("This device cannot play videos");
 }
@@ -48,20 +52,32 @@ void VideoPlayer::Listen() {
     };
     on(&VideoStream::prepared, [this](double seconds) {
         if (std::exchange(length, Seconds(seconds))) return;
+        if (place && *place) SetProgress(**place / Length());
         emit statusChanged();
         OnPrepared.Raise();
     });
     on(&VideoStream::advanced, [this](double seconds) {
+        if (place) *place = Seconds(seconds);
         if (Length() > 0s) SetProgress(Seconds(seconds) / Length());
     });
     on(&VideoStream::ended, [this] {
+        ForgetPlace();
         Stop();
         OnEndReached.Raise();
     });
     on(&VideoStream::failed, [this](const QString& message) {
+        ForgetPlace();
         Stop();
         OnError.Raise(message);
     });
+}
+
+void VideoPlayer::KeepPlaceIn(std::shared_ptr<std::optional<Seconds>> where) {
+    place = std::move(where);
+}
+
+void VideoPlayer::ForgetPlace() {
+    if (place) place->reset();
 }
 
 void VideoPlayer::Play() {

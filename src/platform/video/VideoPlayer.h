@@ -26,11 +26,17 @@ public:
 
     /// Opens the clip; `OnPrepared` or `OnError` follows, never before this returns.
     void Prepare();
+    /// From then on, the clip is opened at `place` when it holds one, and `place` holds how far it has been
+    /// played, from its opening to its end or its failure. So a player built again, for a row of a list that
+    /// was given back, goes on where the one before was.
+    void KeepPlaceIn(std::shared_ptr<std::optional<Seconds>> place);
+    bool KeepsPlace() const { return place != nullptr; }
     /// Prepares first if need be.
     Q_INVOKABLE void Play();
     Q_INVOKABLE void Pause();
     Q_INVOKABLE void TogglePlay() { IsPlaying() ? Pause() : Play(); }
-    /// No event of the clip is raised afterwards. The next `Play` starts from the beginning.
+    /// No event of the clip is raised afterwards. The next `Play` starts from the beginning, or from its kept
+    /// place.
     Q_INVOKABLE void Stop();
 
     bool IsPlaying() const;
@@ -51,6 +57,7 @@ protected:
 
 private:
     void Listen();
+    void ForgetPlace();
     void SetPlaying(bool value);
     void SetProgress(double share);
 
@@ -58,4 +65,5 @@ private:
     double volume = 1, progress = 0;
     std::optional<Seconds> length;
     VideoStream* stream = nullptr;
+    std::shared_ptr<std::optional<Seconds>> place;
 };

@@ -10,16 +10,20 @@ class VideoStream : public QQuickItem {
     Q_PROPERTY(QUrl source MEMBER source NOTIFY sourceChanged)
     Q_PROPERTY(double volume MEMBER volume NOTIFY volumeChanged)
     Q_PROPERTY(bool playing MEMBER playing NOTIFY playingChanged)
+    /// The second of the clip that it opens at.
+    Q_PROPERTY(double start MEMBER start NOTIFY startChanged)
 
 public:
     QUrl source;
     double volume = 1;
     bool playing = false;
+    double start = 0;
 
 signals:
     void sourceChanged();
     void volumeChanged();
     void playingChanged();
+    void startChanged();
 
     void prepared(double seconds);
     void advanced(double seconds);

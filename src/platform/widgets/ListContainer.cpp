@@ -67,7 +67,6 @@ void ListContainer::SetRowWidth(double width) {
 void ListContainer::Clear() {
     for (const Entry& entry : std::exchange(entries, {})) delete entry.standIn;
     built = {};
-    held.clear();
     DestroyChildren({Placeholder});
 }
 
@@ -108,20 +107,12 @@ size_t ListContainer::FirstAfter(double bottom) const {
 void ListContainer::Prune() {
     std::erase_if(entries, IsGone);
     built = {0, entries.size()};
-    held.clear();  // The next look goes over every entry.
-}
-
-bool ListContainer::IsHeld(const Entry& entry) {
-    const auto* row = qobject_cast<const RowItem*>(entry.row);
-    return row && row->IsLive();
 }
 
 std::vector<SceneObject*> ListContainer::KeepNear(const QRectF& onView) {
-    // Only a built row can be removed by something else, and every built row is in `built` or `held`.
+    // Only a built row can be removed by something else, and every built row is in `built`.
     const auto inBuilt = std::span(entries).subspan(built.first, built.second - built.first);
-    if (std::ranges::any_of(inBuilt, IsGone) ||
-        std::ranges::any_of(held, [this](size_t index) { return IsGone(entries[index]); }))
-        Prune();
+    if (std::ranges::any_of(inBuilt, IsGone)) Prune();
 
     const double view = onView.height();
     const std::pair kept{FirstReaching(onView.top() - KeptViews * view),
@@ -133,16 +124,6 @@ std::vector<SceneObject*> ListContainer::KeepNear(const QRectF& onView) {
     };
     const std::pair looked{std::min(built.first, near.first), std::max(built.second, near.second)};
     std::vector<SceneObject*> rows;
-    std::vector<size_t> nowHeld;
-    // A live row far away keeps its place and its state; it is given back once it no longer plays.
-    const auto keepOrRelease = [&](size_t index) {
-        Entry& entry = entries[index];
-        if (!IsHeld(entry)) return Release(entry);
-        rows.push_back(entry.row);
-        nowHeld.push_back(index);
-    };
-    for (const size_t index : held)
-        if (!within(index, looked)) keepOrRelease(index);
 
     std::pair nowBuilt{entries.size(), size_t{0}};
     bool gone = false;
@@ -150,7 +131,7 @@ std::vector<SceneObject*> ListContainer::KeepNear(const QRectF& onView) {
     for (size_t index = looked.first; index < looked.second; ++index) {
         Entry& entry = entries[index];
         if (entry.row && entry.build && !within(index, kept)) {
-            keepOrRelease(index);
+            Release(entry);
             continue;
         }
         if (!entry.row && within(index, near) &&
@@ -165,13 +146,12 @@ std::vector<SceneObject*> ListContainer::KeepNear(const QRectF& onView) {
         nowBuilt = {std::min(nowBuilt.first, index), index + 1};
     }
     built = nowBuilt.first < nowBuilt.second ? nowBuilt : std::pair{size_t{0}, size_t{0}};
-    held = std::move(nowHeld);
     if (gone) Prune();
     return rows;
 }
 
 void ListContainer::Release(Entry& entry) {
-    if (auto* row = qobject_cast<RowItem*>(entry.row)) row->CheckLive();
+    if (auto* row = qobject_cast<RowItem*>(entry.row)) row->CheckClips();
     SceneObject* row = std::exchange(entry.row, nullptr);
     auto* standIn = new QQuickItem(row->parentItem());
     standIn->setPosition(row->position());

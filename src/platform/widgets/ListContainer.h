@@ -11,8 +11,8 @@
 /// once; far from the view it is destroyed, with its pictures, and a bare item of its size keeps its place.
 /// When it comes near again it is built anew from its record, so whatever the player changed on a row
 /// (a like, an opened text, an accepted vote) must be kept where copies of the record share it. A record
-/// that then builds nothing leaves the list. A row that is `live` is kept, wherever the view goes, until it
-/// is no longer. Every row is a `RowItem`, whose rules the list checks.
+/// that then builds nothing leaves the list; a clip keeps its place there too (`VideoPlayer::KeepPlaceIn`).
+/// Every row is a `RowItem`, whose rules the list checks.
 class ListContainer : public SceneObject {
     Q_OBJECT
     QML_ELEMENT
@@ -88,8 +88,6 @@ private:
     size_t FirstAfter(double bottom) const;
     /// Forgets the entries that are gone.
     void Prune();
-    /// Whether the entry's row is kept built even far from the view.
-    static bool IsHeld(const Entry& entry);
     void Release(Entry& entry);
     /// Builds the row in place of its stand-in; false when the building failed.
     bool Rebuild(Entry& entry);
@@ -102,8 +100,6 @@ private:
     std::vector<Entry> entries;
     /// The entries from the first built row to the last.
     std::pair<size_t, size_t> built;
-    /// The entries outside `built` whose rows are kept, being live.
-    std::vector<size_t> held;
     Timer returnPages;
     /// The first row spawned while a builder runs.
     QPointer<SceneObject> spawned;

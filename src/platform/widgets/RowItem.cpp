@@ -45,11 +45,12 @@ void RowItem::CheckBounds() {
                 .arg(outside->metaObject()->className(), outside->objectName())));
 }
 
-void RowItem::CheckLive() {
+void RowItem::CheckClips() {
     const auto players = findChildren<VideoPlayer*>();
-    const bool open = std::ranges::any_of(
-        players, [](const VideoPlayer* player) { return player->IsPlaying() || player->IsPrepared(); });
-    if (open && !live) Warn("holds an open clip, but is not live");
+    const bool losesPlace = std::ranges::any_of(players, [](const VideoPlayer* player) {
+        return (player->IsPlaying() || player->IsPrepared()) && !player->KeepsPlace();
+    });
+    if (losesPlace) Warn("is given back with an open clip that keeps no place");
 }
 
 void RowItem::itemChange(ItemChange change, const ItemChangeData& value) {

@@ -10,8 +10,8 @@
 class RowItem : public Graphic {
     Q_OBJECT
     QML_ELEMENT
-    /// True while the row plays, or holds a clip that was opened: it is drawn as it is, and kept while far
-    /// away.
+    /// True while the row plays, or holds a clip that was opened: it is drawn as it is, not from a picture of
+    /// itself.
     Q_PROPERTY(bool live MEMBER live NOTIFY liveChanged)
     /// The card or tile that the row is made of, when it is used outside lists too; it fills the row.
     Q_PROPERTY(SceneObject* body READ Body WRITE SetBody NOTIFY bodyChanged)
@@ -36,8 +36,8 @@ public:
     static void Cull(QQuickItem* item, bool culled);
     /// Warns when the row draws outside its bounds, which its picture of itself cannot hold.
     void CheckBounds();
-    /// Warns when the row holds a clip that is open but does not say that it is `live`.
-    void CheckLive();
+    /// Warns, as the row is given back, when it holds an open clip that would lose its place.
+    void CheckClips();
 
 signals:
     void liveChanged();
