@@ -151,18 +151,20 @@ TEST_F(Journey, AVoteAcceptedWhileItsCardIsFarAwayStillRemovesIt) {
     EXPECT_EQ(server.Requests("vote").size(), 1u);
 }
 
-TEST_F(Journey, AClipPausedAndScrolledFarAwayIsWhereItWasLeft) {
+TEST_F(Journey, AClipPausedAndScrolledFarAwayGivesBackItsPlayerAndGoesOnWhereItWasLeft) {
     server.Post("inflate", {{"news", 60}});
     Launch();
     Tap("Actus");
     WaitForScreen("HomeActuPanel");
-    WaitFor([this] { return Shows("Jubo à l'entraînement"); }, "the clip's row");
-    QPointer<SceneObject> row;
-    for (QQuickItem* item : FindAll("NewsRow"))
-        if (qobject_cast<SceneObject*>(item)->Find<Label>("Name")->Text() == "Jubo à l'entraînement")
-            row = qobject_cast<SceneObject*>(item);
-    ASSERT_TRUE(row);
-    auto* player = row->Find<VideoPlayer>("VideoContainer/VideoPlayer");
+    const auto clipRow = [this]() -> SceneObject* {
+        for (QQuickItem* item : FindAll("NewsRow"))
+            if (qobject_cast<SceneObject*>(item)->Find<Label>("Name")->Text() == "Jubo à l'entraînement")
+                return qobject_cast<SceneObject*>(item);
+        return nullptr;
+    };
+    WaitFor([&] { return clipRow(); }, "the clip's row");
+    const QPointer<SceneObject> row = clipRow();
+    QPointer<VideoPlayer> player = row->Find<VideoPlayer>("VideoContainer/VideoPlayer");
     Tap(row->Find("VideoContainer/VideoPlayer/Thumbnail"));
     WaitFor([&] { return player->property("progress").toDouble() > 0.2; }, "a part of the clip");
     Tap(row->Find("VideoContainer/VideoPlayer/Controls"));
@@ -175,11 +177,21 @@ TEST_F(Journey, AClipPausedAndScrolledFarAwayIsWhereItWasLeft) {
             return list->RowCount() >= 60;
         },
         "the end of the news");
+    EXPECT_FALSE(row) << "far from the view, the clip's row is given back";
+    EXPECT_FALSE(player) << "and its player with it";
     list->FindInParents<MyScrollView>()->ScrollToTop();
-    Draw();
-    ASSERT_TRUE(row) << "the clip's row was given back";
-    EXPECT_TRUE(player->IsPrepared());
+    WaitFor([&] { return clipRow(); }, "the clip's row back");
+    player = clipRow()->Find<VideoPlayer>("VideoContainer/VideoPlayer");
+    WaitFor([&] { return player->IsPrepared(); }, "the clip opened again");
     EXPECT_FALSE(player->IsPlaying());
-    EXPECT_DOUBLE_EQ(player->property("progress").toDouble(), progress);
+    EXPECT_NEAR(player->property("progress").toDouble(), progress, 0.02);
     EXPECT_FALSE(IsVisible("Thumbnail"));
+
+    double least = 1;
+    const QObject watch;
+    QObject::connect(player, &VideoPlayer::progressChanged, &watch,
+                     [&] { least = std::min(least, player->property("progress").toDouble()); });
+    Tap(clipRow()->Find("VideoContainer/VideoPlayer/Controls"));
+    WaitFor([&] { return player->property("progress").toDouble() > progress + 0.05; }, "the clip going on");
+    EXPECT_GT(least, progress - 0.02) << "from where it was";
 }

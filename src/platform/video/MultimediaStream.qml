@@ -7,14 +7,23 @@ VideoStream {
     id: stream
 
     property real duration
-    readonly property bool ready: duration > 0
+    // The clip stands at `start`. A clip read over the network can be moved only some time after it is open,
+    // and it neither plays nor says it is prepared before that.
+    property bool placed: false
+    readonly property bool ready: duration > 0 && placed
     readonly property bool running: playing && ready
 
-    onReadyChanged: {
-        if (!ready) return
-        if (start > 0) player.setPosition(start * 1000)
-        prepared(duration)
+    function place() {
+        if (placed || duration <= 0) return
+        if (start > 0) {
+            if (!player.seekable) return
+            player.setPosition(start * 1000)
+        }
+        placed = true
     }
+
+    onDurationChanged: place()
+    onReadyChanged: if (ready) prepared(duration)
     onRunningChanged: running ? player.play() : player.pause()
     // Qt 6.4 reads freed memory when a player is destroyed with its clip still open.
     Component.onDestruction: player.source = ""
@@ -30,5 +39,6 @@ VideoStream {
         onPositionChanged: milliseconds => stream.advanced(milliseconds / 1000)
         onMediaStatusChanged: if (player.mediaStatus === MediaPlayer.EndOfMedia) stream.ended()
         onErrorOccurred: (error, message) => stream.failed(message)
+        onSeekableChanged: stream.place()
     }
 }
