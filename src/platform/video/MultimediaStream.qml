@@ -18,6 +18,8 @@ VideoStream {
         if (start > 0) {
             if (!player.seekable) return
             player.setPosition(start * 1000)
+            // Shows the picture at that place, as a clip paused there does.
+            if (!running) player.pause()
         }
         placed = true
     }
