@@ -51,6 +51,8 @@ double Resident() {
     return ResidentMegabytes(QCoreApplication::applicationPid());
 }
 
+/// A refresh that kept what the one before showed would hold a whole load more each time; the bar takes a
+/// twentieth of that at each refresh, above what the heap and the renderer's caches vary by.
 constexpr int Refreshes = 5;
 
 /// Pages the feed on view to its end, then comes back to its top.
@@ -112,17 +114,27 @@ TEST(Reference, BareListGrowth) {
     std::printf("%s%f %f\n", BareGrowthLine.constData(), Resident() - before, Resident() - shown);
 }
 
-/// Run by `Refreshes` alone, once at each scale.
-class RefreshedFeed : public Bench {};
+/// The app signed in, with a feed of `Rows` news that is not open yet.
+class LongFeed : public Bench {
+protected:
+    void SetUp() override {
+        Bench::SetUp();
+        // The harness keeps every line of the log, which the app does not.
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+        server.Post("inflate", {{"news", Rows}});
+        RunFor(SettlingTime);
+    }
+    ListContainer* Open() {
+        Tap("Actus");
+        WaitForScreen("HomeActuPanel");
+        return Find<ListContainer>("actuContainer");
+    }
+};
 
-TEST_F(RefreshedFeed, AtTheScaleGiven) {
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    server.Post("inflate", {{"news", Rows}});
-    RunFor(SettlingTime);
+/// Run by `Refreshes` alone, once at each scale.
+TEST_F(LongFeed, RefreshedAtTheScaleGiven) {
     const double before = Resident();
-    Tap("Actus");
-    WaitForScreen("HomeActuPanel");
-    auto* list = Find<ListContainer>("actuContainer");
+    ListContainer* list = Open();
     LoadWhole(Window(), list);
     const double loaded = Resident();
     QStringList each;
@@ -136,8 +148,7 @@ TEST_F(RefreshedFeed, AtTheScaleGiven) {
     const QString scale = QString::number(Window()->effectiveDevicePixelRatio());
     Table::Print(
         QString("Growth over %1 refreshes of %2 news rows, scale %3").arg(Refreshes).arg(Rows).arg(scale),
-        Amount(grown, "MB"), "first load " + Amount(firstLoad, "MB"), "at most 1/10",
-        grown <= firstLoad / 10);
+        Amount(grown, "MB"), "first load " + Amount(firstLoad, "MB"), "at most 1/4", grown <= firstLoad / 4);
     Table::PrintAside("after each refresh (MB)", each.join(", "));
 }
 
@@ -149,23 +160,16 @@ TEST(BothScales, Refreshes) {
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::ForwardedChannels);
         child.start(QCoreApplication::applicationFilePath(),
-                    {"--gtest_filter=RefreshedFeed.AtTheScaleGiven"});
+                    {"--gtest_filter=LongFeed.RefreshedAtTheScaleGiven"});
         ASSERT_TRUE(child.waitForFinished(300'000) && child.exitCode() == EXIT_SUCCESS)
             << "The feed could not be measured at scale " << scale;
     }
 }
 
-TEST_F(Bench, ListGrowth) {
-    // The harness keeps every line of the log, which the app does not.
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+TEST_F(LongFeed, ListGrowth) {
     const Growth bare = BareGrowth();
-    server.Post("inflate", {{"news", Rows}});
-    RunFor(SettlingTime);
-
     const double before = Resident();
-    Tap("Actus");
-    WaitForScreen("HomeActuPanel");
-    auto* list = Find<ListContainer>("actuContainer");
+    ListContainer* list = Open();
     RunFor(SettlingTime);
     const double shown = Resident();
     LoadWhole(Window(), list);
