@@ -146,9 +146,9 @@ TEST_F(LongFeed, RefreshedAtTheScaleGiven) {
     }
     const double grown = Resident() - loaded, firstLoad = loaded - before;
     const QString scale = QString::number(Window()->effectiveDevicePixelRatio());
-    Table::Print(
-        QString("Growth over %1 refreshes of %2 news rows, scale %3").arg(Refreshes).arg(Rows).arg(scale),
-        Amount(grown, "MB"), "first load " + Amount(firstLoad, "MB"), "at most 1/4", grown <= firstLoad / 4);
+    Table::Print(QString("Growth over %1 refreshes of %2 rows, scale %3").arg(Refreshes).arg(Rows).arg(scale),
+                 Amount(grown, "MB"), "first load " + Amount(firstLoad, "MB"), "at most 1/4",
+                 grown <= firstLoad / 4);
     Table::PrintAside("after each refresh (MB)", each.join(", "));
 }
 
