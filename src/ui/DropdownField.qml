@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import QtQuick.Templates as T
 import JuboLark
 
-// One choice in a list that unfolds, under its label.
+// One choice in a list that unfolds, under its label, which a screen reader hears as its name.
 DropdownBase {
     id: field
 
@@ -14,7 +14,7 @@ DropdownBase {
     implicitHeight: combo.y + combo.height
     Layout.fillWidth: true
 
-    Caption { id: caption; x: Theme.gapTiny; width: parent.width - x; active: text; bold: true; maxLines: 1 }
+    Caption { id: caption; x: Theme.gapTiny; width: parent.width - x; active: text; bold: true; maxLines: 1; Accessible.ignored: true }
     T.ComboBox {
         id: combo
         y: caption.active ? caption.height + Theme.gapTiny : 0

@@ -15,6 +15,7 @@ struct Heard {
     QString name;
     QAccessible::State state;
     QStringList actions;
+    QString description;
 
     bool IsTappable() const {
         return actions.contains(QAccessibleActionInterface::pressAction()) ||
@@ -66,7 +67,8 @@ private:
         const QString name = node->text(QAccessible::Name);
         const QAccessibleActionInterface* actions = node->actionInterface();
         if (name != parentName)
-            heard.push_back({node->role(), name, state, actions ? actions->actionNames() : QStringList()});
+            heard.push_back({node->role(), name, state, actions ? actions->actionNames() : QStringList(),
+                             node->text(QAccessible::Description)});
         for (int index = 0; index < node->childCount(); ++index) Walk(node->child(index), name, heard);
     }
 };
@@ -78,14 +80,6 @@ TEST_F(AccessibilityTest, WhatCannotBeTappedIsNoButton) {
         QString name;
         std::vector<bool> tappable;
     } cases[] = {
-        {"news liked by others, then by her",
-         [&] {
-             Tap("Actus");
-             http->Reply("getnews", ListOf("news", {NewsOf("fresh", {{"whoLiked", {"u2"}}}),
-                                                    NewsOf("liked", {{"whoLiked", {"u1"}}})}));
-         },
-         "J'aime",
-         {true, false}},
         {"contest tiles of the hub, then of a space",
          [&] {
              Gui().Open("HomeContestPanel");
@@ -159,6 +153,138 @@ TEST_F(AccessibilityTest, SwitchesAndTickBoxesTellTheirState) {
         EXPECT_TRUE(heard.at(0).state.checkable);
         EXPECT_EQ(heard.at(0).state.checked, on);
     }
+}
+
+TEST_F(AccessibilityTest, EachCaptionIsHeardOnceAndItsSecondLineDescribesIt) {
+    const struct {
+        std::function<void()> open;
+        QString name;
+        QAccessible::Role role;
+        QString description;
+    } cases[] = {
+        {[&] { Gui().Open("HomePartnerPanel"); }, "FC Pommier", QAccessible::Button, ""},
+        {[] {}, "Concours", QAccessible::Button, ""},
+        {[&] {
+             SetSpace();
+             Gui().ShowHome();
+             Tap("Jouer");
+         },
+         "Quiz", QAccessible::Button, "Une question, quinze secondes"},
+        {[&] {
+             Gui().HideModal("GamemodeModal");
+             Gui().Open("LeaderboardPanel");
+             http->Reply("getleaderboard", {{"leaderboards", Json::array()}, {"hasMore", false}});
+         },
+         "Bronze", QAccessible::Button, ""},
+        {[&] { Gui().Open("ConnexionPanel"); }, "Pseudo", QAccessible::EditableText, ""},
+        {[&] {
+             Tap("ShowMenu");
+             WaitFor([&] { return !Hear("Mon profil").empty(); }, "the menu to slide in");
+         },
+         "Mon profil", QAccessible::Button, ""},
+    };
+    for (const auto& [open, name, role, description] : cases) {
+        open();
+        Draw();
+        const auto heard = Hear(name);
+        ASSERT_EQ(heard.size(), 1u) << qPrintable(name);
+        EXPECT_EQ(heard.at(0).role, role) << qPrintable(name);
+        EXPECT_EQ(heard.at(0).description, description) << qPrintable(name);
+        EXPECT_EQ(TimesSaid(name), 1) << qPrintable(name);
+        if (!description.isEmpty()) EXPECT_EQ(TimesSaid(description), 0) << qPrintable(description);
+    }
+}
+
+TEST_F(AccessibilityTest, AFigureIsHeardWithWhatItCounts) {
+    PushUser([](User& user) { user.playedTrivia = {"foot#3"}; });
+    Gui().UnloadPanels();
+    Gui().ShowHomePartner();
+    Draw();
+    EXPECT_EQ(Hear("40 bananes").size(), 1u);
+    EXPECT_EQ(Hear("3 ananas").size(), 1u);
+    ASSERT_EQ(Hear("FC Pommier").size(), 1u);
+    EXPECT_THAT(Hear("FC Pommier").at(0).description.toStdString(),
+                testing::StartsWith("3 sur 5 parties de quiz, 0 sur 5 vidéos"));
+
+    SetSpace();
+    Gui().ShowHome();
+    Tap("Jouer");
+    Tap("Quiz");
+    http->Reply("trivia-request", {{"success", true},
+                                   {"trivia",
+                                    {{"question", "Combien ?"},
+                                     {"question_correct", 1},
+                                     {"answers", {"Un", "Deux", "Trois", "Quatre"}}}}});
+    Draw();
+    EXPECT_EQ(Hear("question 3 sur 5").size(), 1u);
+}
+
+TEST_F(AccessibilityTest, TheChosenThePressedAndTheAnsweredAreToldSo) {
+    const auto states = [&](const QString& name) {
+        std::vector<std::pair<bool, bool>> selectedAndChecked;
+        for (const Heard& one : Hear(name))
+            selectedAndChecked.emplace_back(one.state.selected, one.state.checked);
+        return selectedAndChecked;
+    };
+    using States = std::vector<std::pair<bool, bool>>;
+
+    Gui().Open("HomePartnerPanel");
+    Draw();
+    EXPECT_EQ(states("Espaces"), States({{true, false}}));
+    EXPECT_EQ(states("Actus"), States({{false, false}}));
+
+    Gui().Open("LeaderboardPanel");
+    http->Reply("getleaderboard", {{"leaderboards", Json::array()}, {"hasMore", false}});
+    Draw();
+    EXPECT_EQ(states("General"), States({{true, false}}));
+    EXPECT_EQ(states("Bronze"), States({{false, false}}));
+    Tap("leagueContainer/Bronze");
+    EXPECT_EQ(states("General"), States({{false, false}}));
+    EXPECT_EQ(states("Bronze"), States({{true, false}}));
+
+    // Liked by others, then by her: a toggle, pressed once she has liked.
+    Tap("Actus");
+    http->Reply("getnews", ListOf("news", {NewsOf("fresh", {{"whoLiked", {"u2"}}}),
+                                           NewsOf("liked", {{"whoLiked", {"u1"}}})}));
+    Draw();
+    const auto likes = Hear("J'aime");
+    ASSERT_EQ(likes.size(), 2u);
+    for (const auto& [like, liked] : {std::pair{likes[0], false}, std::pair{likes[1], true}}) {
+        EXPECT_EQ(like.role, QAccessible::Button);
+        EXPECT_TRUE(like.state.checkable);
+        EXPECT_EQ(like.state.checked, liked);
+        EXPECT_EQ(like.description, "7 mentions j'aime");
+    }
+
+    Gui().Open("ProfilePanel");
+    Draw();
+    ASSERT_EQ(Hear("Mes statistiques").size(), 1u);
+    EXPECT_EQ(Hear("Mes statistiques").at(0).description, "fermé");
+    Tap("Draggable");
+    http->Reply("getuserproducts", {{"products", Json::array()}});
+    EXPECT_EQ(Hear("Mes statistiques").at(0).description, "ouvert");
+}
+
+TEST_F(AccessibilityTest, AnAnsweredQuizKeepsItsAnswersNamesAndTakesNoMore) {
+    SetSpace();
+    Gui().ShowHome();
+    Tap("Jouer");
+    Tap("Quiz");
+    http->Reply("trivia-request", {{"success", true},
+                                   {"trivia",
+                                    {{"question", "Combien ?"},
+                                     {"question_correct", 1},
+                                     {"answers", {"Un", "Deux", "Trois", "Quatre"}}}}});
+    Draw();
+    for (const QString answer : {"Un", "Deux"}) EXPECT_EQ(Hear(answer).at(0).role, QAccessible::Button);
+
+    Tap("Deux");
+    http->Reply("trivia-answer", {{"success", true}});
+    Draw();
+    ASSERT_EQ(Hear("Deux").size(), 1u);
+    EXPECT_EQ(Hear("Deux").at(0).description, "BIEN JOUÉ ! + 1 banane");
+    for (const QString answer : {"Un", "Deux", "Trois"})
+        EXPECT_EQ(Hear(answer).at(0).role, QAccessible::StaticText);
 }
 
 TEST_F(AccessibilityTest, AFieldThatCannotBeChangedIsToldSo) {

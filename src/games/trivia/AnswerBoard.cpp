@@ -7,7 +7,7 @@ constexpr QColor RightAnswer(0, 128, 0), WrongAnswer(128, 0, 0);
 }
 
 void AnswerBoard::Reset() {
-    currentIndex = -1;
+    SetCurrentIndex(-1);
     question->SetActive(false);
     for (int index = 0; index < AnswerCount; ++index) {
         Button* answer = Answer(index);
@@ -15,6 +15,7 @@ void AnswerBoard::Reset() {
         answer->SetSelected(false);
         answer->SetColor({});
         answer->SetTextColor({});
+        answer->TellAs({});
     }
     SetTimeLeft(QuestionSeconds);
 }
@@ -37,7 +38,7 @@ void AnswerBoard::SetTimeLeft(double seconds) {
 bool AnswerBoard::Choose(int index) {
     if (currentIndex >= 0) return false;
     Answer(index)->SetSelected(true);
-    currentIndex = index;
+    SetCurrentIndex(index);
     return true;
 }
 
@@ -47,5 +48,7 @@ void AnswerBoard::ShowVerdict(bool success, const QString& text) {
     answer->SetSelected(false);
     answer->SetColor(success ? RightAnswer : WrongAnswer);
     answer->SetTextColor(Qt::white);
+    // The verdict is written on the answer, which is still told by its own text.
+    answer->TellAs(answer->HeardText());
     answer->SetText(text);
 }

@@ -11,6 +11,8 @@ class AnswerBoard : public SceneObject {
     Q_PROPERTY(Label* question MEMBER question REQUIRED)
     Q_PROPERTY(FillBar* loadingBar MEMBER loadingBar REQUIRED)
     Q_PROPERTY(double seconds READ TotalSeconds CONSTANT)
+    /// An answer is chosen: the others no longer take taps.
+    Q_PROPERTY(bool answered READ IsAnswered NOTIFY answeredChanged)
 
 public:
     static constexpr int AnswerCount = 4;
@@ -26,12 +28,19 @@ public:
     bool Choose(int index);
     /// -1 before the choice.
     int CurrentIndex() const { return currentIndex; }
+    bool IsAnswered() const { return currentIndex >= 0; }
     /// Turns the chosen answer green or red, with that text on it.
     void ShowVerdict(bool success, const QString& text);
+
+signals:
+    void answeredChanged();
 
 private:
     static double TotalSeconds() { return QuestionSeconds; }
     Button* Answer(int index) const { return Find<Button>("answer" + QString::number(index + 1)); }
+    void SetCurrentIndex(int index) {
+        if (std::exchange(currentIndex, index) != index) emit answeredChanged();
+    }
 
     Label* question = nullptr;
     FillBar* loadingBar = nullptr;

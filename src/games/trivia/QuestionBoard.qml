@@ -14,6 +14,7 @@ AnswerBoard {
 
     component Answer: PlainButton {
         handler: "OnAnswer"
+        acting: !board.answered
         maxLines: 3
         selectedColor: board.choiceColor
         selectedTextColor: board.choiceColor === Theme.accent ? Theme.accentText : board.choiceColor.hslLightness < 0.45 ? Theme.surface : Theme.ink

@@ -33,7 +33,7 @@ ConvertModal {
         }
         RowLayout {
             TextLabel { text: "Il vous restera" }
-            CounterPill { id: remaining; name: "currentBananaText"; art: "banana"; color: Theme.bananaPale }
+            CounterPill { id: remaining; name: "currentBananaText"; art: "banana"; unit: "banane"; color: Theme.bananaPale }
         }
         JuboButton { id: convert; text: "Convertir"; handler: "OnConvert" }
     }

@@ -59,8 +59,8 @@ SceneObject {
                 visible: bar.showsUser && bar.signedIn
                 spacing: Theme.gapTiny
 
-                CounterPill { id: bananaPill; name: "bananas"; art: "banana" }
-                CounterPill { id: ananasPill; name: "ananas"; art: "pineapple" }
+                CounterPill { id: bananaPill; name: "bananas"; art: "banana"; unit: "banane" }
+                CounterPill { id: ananasPill; name: "ananas"; art: "pineapple"; unit: "ananas" }
             }
         }
         Picture {

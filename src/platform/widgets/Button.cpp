@@ -1,0 +1,38 @@
+#include "platform/widgets/Button.h"
+
+namespace {
+
+void CollectTold(const QQuickItem* item, const Button* teller, QStringList& texts) {
+    for (const QQuickItem* child : item->childItems()) {
+        if (!child->isVisible()) continue;
+        const auto* label = qobject_cast<const Label*>(child);
+        if (label && label->Teller() == teller) {
+            if (const QString text = label->HeardText(); !text.isEmpty()) texts << text;
+        }
+        // A button inside tells its own texts.
+        if (!qobject_cast<const Button*>(child)) CollectTold(child, teller, texts);
+    }
+}
+
+}  // namespace
+
+QStringList Button::ToldTexts() const {
+    QStringList texts;
+    CollectTold(this, this, texts);
+    texts.removeDuplicates();
+    return texts;
+}
+
+QString Button::HeardName() const {
+    if (!toldName.isEmpty()) return toldName;
+    const QString caption = HeardText();
+    if (!caption.isEmpty()) return caption;
+    const QStringList texts = ToldTexts();
+    return texts.isEmpty() ? QString() : texts.first();
+}
+
+QString Button::HeardDescription() const {
+    QStringList texts = ToldTexts();
+    texts.removeAll(HeardName());
+    return texts.join(", ");
+}
