@@ -1,8 +1,10 @@
 #include <QAccessible>
 
 #include "accounts/signup/InscriptionAppleModal.h"
+#include "accounts/signup/InscriptionModal.h"
 #include "partners/PartnerSamples.h"
 #include "platform/map/MapView.h"
+#include "platform/widgets/Dropdown.h"
 #include "rewards/shop/ProductModal.h"
 
 namespace {
@@ -285,6 +287,47 @@ TEST_F(AccessibilityTest, AnAnsweredQuizKeepsItsAnswersNamesAndTakesNoMore) {
     EXPECT_EQ(Hear("Deux").at(0).description, "BIEN JOUÉ ! + 1 banane");
     for (const QString answer : {"Un", "Deux", "Trois"})
         EXPECT_EQ(Hear(answer).at(0).role, QAccessible::StaticText);
+}
+
+TEST_F(AccessibilityTest, TheDatePickerReadsDatesAndItsArrowsByWhatTheyDo) {
+    Gui().ShowModal<InscriptionModal>();
+    http->Reply("getavatars", {{"success", true}, {"data", {{{"id", "f1"}, {"free", true}}}}});
+    Tap("ShowCalendar");
+    Draw();
+    using Arrows = std::pair<QString, QString>;
+    const auto arrows = [&] {
+        return Arrows{Hear("Avant").at(0).description, Hear("Après").at(0).description};
+    };
+    EXPECT_EQ(arrows(), Arrows("Décennie précédente", "Décennie suivante"));
+    Tap("Calendar/Prev");
+    Tap("Calendar/2004");
+    EXPECT_EQ(arrows(), Arrows("Année précédente", "Année suivante"));
+    Tap("Calendar/Février");
+    EXPECT_EQ(arrows(), Arrows("Mois précédent", "Mois suivant"));
+    for (const QString day : {"1 février 2004", "29 février 2004"}) {
+        ASSERT_EQ(Hear(day).size(), 1u) << qPrintable(day);
+        EXPECT_EQ(Hear(day).at(0).role, QAccessible::Button);
+    }
+    EXPECT_TRUE(Hear("30 février 2004").empty());
+    EXPECT_TRUE(Hear("1").empty());
+}
+
+TEST_F(AccessibilityTest, ADropdownsOptionsAreAListsChoicesWithTheChosenOneMarked) {
+    Gui().Open("EditProfilePanel");
+    auto* genders = Find<Dropdown>("sexeInput");
+    genders->pick(1);
+    Tap("sexeInput");
+    Draw();
+    const QStringList options = genders->Options();
+    ASSERT_GE(options.size(), 3);
+    for (int index = 0; index < options.size(); ++index) {
+        const auto heard = Hear(options[index]);
+        const auto option = std::ranges::find(heard, QAccessible::ListItem, &Heard::role);
+        ASSERT_NE(option, heard.end()) << qPrintable(options[index]);
+        EXPECT_EQ(option->state.selected, index == 1) << qPrintable(options[index]);
+        EXPECT_TRUE(option->state.selectable);
+        EXPECT_EQ(TimesSaid(options[index]), index == 1 ? 2 : 1) << "the chosen one is the field's value too";
+    }
 }
 
 TEST_F(AccessibilityTest, AFieldThatCannotBeChangedIsToldSo) {
