@@ -330,6 +330,49 @@ TEST_F(AccessibilityTest, ADropdownsOptionsAreAListsChoicesWithTheChosenOneMarke
     }
 }
 
+TEST_F(AccessibilityTest, AStakeTellsWhatItCountsAndARowsButtonsTellTheirRow) {
+    Gui().ShowDuelModal();
+    Draw();
+    QStringList said;
+    for (const Heard& one : OnView()) said << one.name;
+    const qsizetype down = said.indexOf("Miser moins");
+    ASSERT_GE(down, 0);
+    EXPECT_EQ(said.mid(down, 3), QStringList({"Miser moins", "2 bananes", "Miser plus"}));
+    EXPECT_EQ(Hear("2 bananes").at(0).role, QAccessible::StaticText);
+
+    Tap("OnDuelFriend");
+    Json friends = Json::array();
+    for (const char* name : {"Capucine", "Léo"})
+        friends.push_back(
+            {{"id", name}, {"username", name}, {"points", 10}, {"league", "gold"}, {"avatar", "a1"}});
+    socket->Reply("api:getfriends", {{"friends", friends}, {"hasMore", false}});
+    Draw();
+    for (const QString name : {"Défier Capucine", "Supprimer cet ami Capucine", "Défier Léo"})
+        EXPECT_EQ(Hear(name).size(), 1u) << qPrintable(name);
+    EXPECT_TRUE(Hear("Défier").empty());
+}
+
+TEST_F(AccessibilityTest, TheQuizClockTellsTheSecondsLeft) {
+    SetSpace();
+    Gui().ShowHome();
+    Tap("Jouer");
+    Tap("Quiz");
+    http->Reply("trivia-request", {{"success", true},
+                                   {"trivia",
+                                    {{"question", "Combien ?"},
+                                     {"question_correct", 1},
+                                     {"answers", {"Un", "Deux", "Trois", "Quatre"}}}}});
+    Draw();
+    // Qt Quick gives a progress bar no value to read, so the clock tells its seconds as its description.
+    for (const QString heard : {"15 secondes", "12 secondes"}) {
+        if (heard.startsWith("12")) Advance(3s);
+        const auto clock = Hear("Temps restant");
+        ASSERT_EQ(clock.size(), 1u);
+        EXPECT_EQ(clock.at(0).role, QAccessible::ProgressBar);
+        EXPECT_EQ(clock.at(0).description, heard);
+    }
+}
+
 TEST_F(AccessibilityTest, AFieldThatCannotBeChangedIsToldSo) {
     for (const QString email : {"anne@courriel.example", ""}) {
         Gui().ShowModal<InscriptionAppleModal>("t", "id", email, "Anne", false);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/widgets/HeardText.h"
+
 namespace {
 constexpr QColor RightAnswer(0, 128, 0), WrongAnswer(128, 0, 0);
 }
@@ -33,6 +35,13 @@ void AnswerBoard::SetTimeLeft(double seconds) {
     const double percent =
         std::nearbyint(seconds * 100 / QuestionSeconds);  // A half goes to the even neighbour.
     loadingBar->SetAnchorMin((100 - percent) / 100);
+    // The seconds that the bar, or its squares, show.
+    const int whole = static_cast<int>(std::lround(percent * QuestionSeconds / 100));
+    if (std::exchange(secondsLeft, whole) != whole) emit timeLeftChanged();
+}
+
+QString AnswerBoard::TimeLeftText() const {
+    return HeardText::Of(QString::number(secondsLeft), "seconde");
 }
 
 bool AnswerBoard::Choose(int index) {

@@ -13,6 +13,8 @@ class AnswerBoard : public SceneObject {
     Q_PROPERTY(double seconds READ TotalSeconds CONSTANT)
     /// An answer is chosen: the others no longer take taps.
     Q_PROPERTY(bool answered READ IsAnswered NOTIFY answeredChanged)
+    /// The time left, in whole seconds, as a screen reader says it.
+    Q_PROPERTY(QString timeLeftText READ TimeLeftText NOTIFY timeLeftChanged)
 
 public:
     static constexpr int AnswerCount = 4;
@@ -23,6 +25,8 @@ public:
     /// Shows as many answers as there are, four at most.
     void Show(const QString& text, const QStringList& answers);
     void SetTimeLeft(double seconds);
+    int SecondsLeft() const { return secondsLeft; }
+    QString TimeLeftText() const;
 
     /// Highlights the first choice and gives true; later ones change nothing and give false.
     bool Choose(int index);
@@ -34,6 +38,7 @@ public:
 
 signals:
     void answeredChanged();
+    void timeLeftChanged();
 
 private:
     static double TotalSeconds() { return QuestionSeconds; }
@@ -45,4 +50,5 @@ private:
     Label* question = nullptr;
     FillBar* loadingBar = nullptr;
     int currentIndex = -1;
+    int secondsLeft = 0;
 };

@@ -23,16 +23,19 @@ QStringList Button::ToldTexts() const {
     return texts;
 }
 
-QString Button::HeardName() const {
+QString Button::OwnName() const {
     if (!toldName.isEmpty()) return toldName;
-    const QString caption = HeardText();
-    if (!caption.isEmpty()) return caption;
+    if (QString caption = HeardText(); !caption.isEmpty()) return caption;
     const QStringList texts = ToldTexts();
     return texts.isEmpty() ? QString() : texts.first();
 }
 
+QString Button::HeardName() const {
+    return about.isEmpty() ? OwnName() : OwnName() + ' ' + about;
+}
+
 QString Button::HeardDescription() const {
     QStringList texts = ToldTexts();
-    texts.removeAll(HeardName());
+    texts.removeAll(OwnName());
     return texts.join(", ");
 }

@@ -9,6 +9,9 @@ class Button : public Label {
     QML_NAMED_ELEMENT(ButtonBase)
     Q_PROPERTY(QColor textColor READ TextColor WRITE SetLayoutTextColor NOTIFY textColorChanged)
     Q_PROPERTY(bool selected READ IsSelected WRITE SetSelected NOTIFY selectedChanged)
+    /// What it acts on, when that is drawn apart from it, as a row's name beside the row's buttons: heard
+    /// after its caption ("Défier Capucine").
+    Q_PROPERTY(QString about MEMBER about NOTIFY heardChanged)
     /// Its caption; without one, the first text drawn on it.
     Q_PROPERTY(QString heardName READ HeardName NOTIFY heardChanged)
     /// The texts drawn on it but its name, in reading order.
@@ -49,11 +52,13 @@ signals:
 private:
     /// The texts on view that this button tells, in reading order.
     QStringList ToldTexts() const;
+    /// Its name, but for what it acts on.
+    QString OwnName() const;
     void SetLayoutTextColor(const QColor& color) {
         if (std::exchange(layoutText, color) != color) emit textColorChanged();
     }
 
     QColor layoutText = Qt::black, paintedText;
-    QString toldName;
+    QString toldName, about;
     bool selected = false;
 };

@@ -19,6 +19,9 @@ QString HeardText::Of(const QString& plainText, const QString& unit) {
     heard.replace(fraction, "\\1 sur \\2");
     if (unit.isEmpty()) return heard;
 
+    // "X3" beside a picture is three of what it shows.
+    static const QRegularExpression times(R"(^[X×]\s?(?=\d))");
+    heard.remove(times);
     QRegularExpressionMatch last;
     for (const QRegularExpressionMatch& match : figure.globalMatch(heard)) last = match;
     if (!last.hasMatch()) return heard;
