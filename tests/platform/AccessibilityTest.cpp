@@ -6,6 +6,7 @@
 #include "platform/map/MapView.h"
 #include "platform/widgets/Dropdown.h"
 #include "rewards/shop/ProductModal.h"
+#include "shell/notifications/NotifManager.h"
 
 namespace {
 
@@ -371,6 +372,46 @@ TEST_F(AccessibilityTest, TheQuizClockTellsTheSecondsLeft) {
         EXPECT_EQ(clock.at(0).role, QAccessible::ProgressBar);
         EXPECT_EQ(clock.at(0).description, heard);
     }
+}
+
+TEST_F(AccessibilityTest, WhatTheScreenDrawsIsInTheTree) {
+    const auto labels = [&](const QString& name) {
+        std::vector<Heard> found;
+        std::ranges::copy_if(Hear(name), std::back_inserter(found),
+                             [](const Heard& one) { return one.role == QAccessible::StaticText; });
+        return found.size();
+    };
+    Gui().Open("ShopPanel");
+    Draw();
+    EXPECT_EQ(TimesSaid("JuboLark"), 2) << "the window, and the top bar's title";
+    EXPECT_EQ(labels(""), 0u) << "no label that says nothing";
+
+    NotifManager::Instance()->ShowBellIcon();
+    EXPECT_EQ(Hear("Notifications").at(0).description, "Non lues");
+    NotifManager::Instance()->Read();
+    EXPECT_EQ(Hear("Notifications").at(0).description, "");
+
+    Gui().Open("HomeContestPanel");
+    http->Reply("getcontests", ListOf("contests", {ContestOf("lot")}));
+    Draw();
+    ASSERT_EQ(Hear("lot").size(), 1u);
+    EXPECT_THAT(Hear("lot").at(0).description.toStdString(),
+                testing::AnyOf(testing::StartsWith("Ouvert"), testing::StartsWith("Bientôt fermé"),
+                               testing::StartsWith("Fermé")));
+
+    SetSpace();
+    Gui().ShowHome();
+    Tap("Jouer");
+    Tap("Quiz");
+    http->Reply("trivia-request", {{"success", true},
+                                   {"trivia",
+                                    {{"question", "Combien ?"},
+                                     {"question_correct", 1},
+                                     {"answers", {"Un", "Deux", "Trois", "Quatre"}}}}});
+    Advance();
+    Draw();
+    ASSERT_EQ(Hear("Limonade Lulu").size(), 1u) << "the sponsor after \"offert par\"";
+    EXPECT_EQ(Hear("Limonade Lulu").at(0).role, QAccessible::Graphic);
 }
 
 TEST_F(AccessibilityTest, AFieldThatCannotBeChangedIsToldSo) {

@@ -1,5 +1,7 @@
 #include "platform/widgets/Button.h"
 
+#include "platform/widgets/Image.h"
+
 namespace {
 
 void CollectTold(const QQuickItem* item, const Button* teller, QStringList& texts) {
@@ -9,6 +11,8 @@ void CollectTold(const QQuickItem* item, const Button* teller, QStringList& text
         if (label && label->Teller() == teller) {
             if (const QString text = label->HeardText(); !text.isEmpty()) texts << text;
         }
+        if (const auto* picture = qobject_cast<const Image*>(child); picture && !picture->Caption().isEmpty())
+            texts << picture->Caption();
         // A button inside tells its own texts.
         if (!qobject_cast<const Button*>(child)) CollectTold(child, teller, texts);
     }

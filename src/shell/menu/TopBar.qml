@@ -43,10 +43,12 @@ SceneObject {
                 art: "wordmark"
                 width: 4 * height
                 height: Theme.chipHeight
+                Accessible.role: Accessible.StaticText
+                Accessible.name: "JuboLark"
             }
             TextLabel {
                 anchors.fill: parent
-                active: !counters.visible
+                active: !counters.visible && bar.title
                 text: bar.title
                 color: Theme.accentText
                 bold: true
