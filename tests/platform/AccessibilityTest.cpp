@@ -62,6 +62,19 @@ protected:
         return TimesSaid(QAccessible::queryAccessibleInterface(Window()), name);
     }
 
+    /// From the home of the space "foot", a quiz whose question is granted, answers "Un" to "Quatre".
+    void StartQuiz() {
+        SetSpace();
+        Gui().ShowHome();
+        Tap("Jouer");
+        Tap("Quiz");
+        http->Reply("trivia-request", {{"success", true},
+                                       {"trivia",
+                                        {{"question", "Combien ?"},
+                                         {"question_correct", 1},
+                                         {"answers", {"Un", "Deux", "Trois", "Quatre"}}}}});
+    }
+
 private:
     /// A caption that repeats the name of its control is left out.
     static void Walk(QAccessibleInterface* node, const QString& parentName, std::vector<Heard>& heard) {
@@ -209,15 +222,7 @@ TEST_F(AccessibilityTest, AFigureIsHeardWithWhatItCounts) {
     EXPECT_THAT(Hear("FC Pommier").at(0).description.toStdString(),
                 testing::StartsWith("3 sur 5 parties de quiz, 0 sur 5 vidéos"));
 
-    SetSpace();
-    Gui().ShowHome();
-    Tap("Jouer");
-    Tap("Quiz");
-    http->Reply("trivia-request", {{"success", true},
-                                   {"trivia",
-                                    {{"question", "Combien ?"},
-                                     {"question_correct", 1},
-                                     {"answers", {"Un", "Deux", "Trois", "Quatre"}}}}});
+    StartQuiz();
     Draw();
     EXPECT_EQ(Hear("question 3 sur 5").size(), 1u);
 }
@@ -269,15 +274,7 @@ TEST_F(AccessibilityTest, TheChosenThePressedAndTheAnsweredAreToldSo) {
 }
 
 TEST_F(AccessibilityTest, AnAnsweredQuizKeepsItsAnswersNamesAndTakesNoMore) {
-    SetSpace();
-    Gui().ShowHome();
-    Tap("Jouer");
-    Tap("Quiz");
-    http->Reply("trivia-request", {{"success", true},
-                                   {"trivia",
-                                    {{"question", "Combien ?"},
-                                     {"question_correct", 1},
-                                     {"answers", {"Un", "Deux", "Trois", "Quatre"}}}}});
+    StartQuiz();
     Draw();
     for (const QString answer : {"Un", "Deux"}) EXPECT_EQ(Hear(answer).at(0).role, QAccessible::Button);
 
@@ -354,15 +351,7 @@ TEST_F(AccessibilityTest, AStakeTellsWhatItCountsAndARowsButtonsTellTheirRow) {
 }
 
 TEST_F(AccessibilityTest, TheQuizClockTellsTheSecondsLeft) {
-    SetSpace();
-    Gui().ShowHome();
-    Tap("Jouer");
-    Tap("Quiz");
-    http->Reply("trivia-request", {{"success", true},
-                                   {"trivia",
-                                    {{"question", "Combien ?"},
-                                     {"question_correct", 1},
-                                     {"answers", {"Un", "Deux", "Trois", "Quatre"}}}}});
+    StartQuiz();
     Draw();
     // Qt Quick gives a progress bar no value to read, so the clock tells its seconds as its description.
     for (const QString heard : {"15 secondes", "12 secondes"}) {
@@ -399,15 +388,7 @@ TEST_F(AccessibilityTest, WhatTheScreenDrawsIsInTheTree) {
                 testing::AnyOf(testing::StartsWith("Ouvert"), testing::StartsWith("Bientôt fermé"),
                                testing::StartsWith("Fermé")));
 
-    SetSpace();
-    Gui().ShowHome();
-    Tap("Jouer");
-    Tap("Quiz");
-    http->Reply("trivia-request", {{"success", true},
-                                   {"trivia",
-                                    {{"question", "Combien ?"},
-                                     {"question_correct", 1},
-                                     {"answers", {"Un", "Deux", "Trois", "Quatre"}}}}});
+    StartQuiz();
     Advance();
     Draw();
     ASSERT_EQ(Hear("Limonade Lulu").size(), 1u) << "the sponsor after \"offert par\"";
