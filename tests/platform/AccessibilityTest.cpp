@@ -388,6 +388,15 @@ TEST_F(AccessibilityTest, WhatTheScreenDrawsIsInTheTree) {
                 testing::AnyOf(testing::StartsWith("Ouvert"), testing::StartsWith("Bientôt fermé"),
                                testing::StartsWith("Fermé")));
 
+    SetSpace();
+    Gui().ShowHome();
+    Draw();
+    for (const bool products : {false, true}) {
+        if (products) Tap("ChangeProductAndContests");
+        for (const Heard& one : OnView())
+            EXPECT_EQ(one.name, one.name.trimmed()) << "a name that begins with a blank";
+    }
+
     StartQuiz();
     Advance();
     Draw();
