@@ -329,14 +329,39 @@ TEST_F(AccessibilityTest, ADropdownsOptionsAreAListsChoicesWithTheChosenOneMarke
 }
 
 TEST_F(AccessibilityTest, AStakeTellsWhatItCountsAndARowsButtonsTellTheirRow) {
+    const struct {
+        std::function<void()> open;
+        QString modal;
+        QStringList heard;
+    } steppers[] = {
+        {[] { Gui().ShowDuelModal(); }, "DuelModal", {"Miser moins", "2 bananes", "Miser plus"}},
+        {[&] {
+             Gui().Open("HomeContestPanel");
+             http->Reply("getcontests", ListOf("contests", {ContestOf("lot", {{"ns", "own"}})}));
+             Tap("lot");
+         },
+         "JuboContestModal",
+         {"Une participation de moins", "Votre mise", "0 banane", "Une participation de plus"}},
+        {[&] {
+             Gui().Open("ConvertModal");
+             Tap("OnConvertUp");
+         },
+         "ConvertModal",
+         {"Un ananas de moins", "1 ananas", "Un ananas de plus"}},
+    };
+    for (const auto& [open, modal, heard] : steppers) {
+        open();
+        Draw();
+        QStringList said;
+        for (const Heard& one : OnView()) said << one.name;
+        const qsizetype down = said.indexOf(heard.first());
+        ASSERT_GE(down, 0) << qPrintable(heard.first());
+        EXPECT_EQ(said.mid(down, heard.size()), heard);
+        EXPECT_EQ(Hear(heard[heard.size() - 2]).at(0).role, QAccessible::StaticText);
+        Gui().HideModal(modal);
+    }
+
     Gui().ShowDuelModal();
-    Draw();
-    QStringList said;
-    for (const Heard& one : OnView()) said << one.name;
-    const qsizetype down = said.indexOf("Miser moins");
-    ASSERT_GE(down, 0);
-    EXPECT_EQ(said.mid(down, 3), QStringList({"Miser moins", "2 bananes", "Miser plus"}));
-    EXPECT_EQ(Hear("2 bananes").at(0).role, QAccessible::StaticText);
 
     Tap("OnDuelFriend");
     Json friends = Json::array();
