@@ -12,7 +12,8 @@ ToggleBase {
     implicitHeight: Math.max(Theme.touch, caption.implicitHeight)
     Layout.fillWidth: true
     Accessible.role: round ? Accessible.RadioButton : Accessible.CheckBox
-    Accessible.name: plainText
+    Accessible.name: heardName
+    Accessible.description: heardDescription
     Accessible.checked: isOn
 
     FocusRing { visible: toggle.activeFocus }
@@ -34,7 +35,5 @@ ToggleBase {
         width: parent.width - x
         text: toggle.text
         fontSize: Theme.fontSmall
-        // The tick box says it already.
-        Accessible.ignored: true
     }
 }

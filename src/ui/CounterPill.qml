@@ -1,7 +1,7 @@
 import QtQuick
 import JuboLark
 
-// A count behind its currency's drawing.
+// A count behind its currency's drawing, heard with the `unit` that the drawing shows.
 Graphic {
     id: pill
 
@@ -9,6 +9,7 @@ Graphic {
     property alias name: count.objectName
     property alias art: picture.art
     property alias spriteArt: count.spriteArt
+    property alias unit: count.unit
     readonly property LabelBase label: count
 
     color: Theme.surface

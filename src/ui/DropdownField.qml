@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import QtQuick.Templates as T
 import JuboLark
 
-// One choice in a list that unfolds, under its label.
+// One choice in a list that unfolds, under its label, which a screen reader hears as its name.
 DropdownBase {
     id: field
 
@@ -14,7 +14,7 @@ DropdownBase {
     implicitHeight: combo.y + combo.height
     Layout.fillWidth: true
 
-    Caption { id: caption; x: Theme.gapTiny; width: parent.width - x; active: text; bold: true; maxLines: 1 }
+    Caption { id: caption; x: Theme.gapTiny; width: parent.width - x; active: text; bold: true; maxLines: 1; Accessible.ignored: true }
     T.ComboBox {
         id: combo
         y: caption.active ? caption.height + Theme.gapTiny : 0
@@ -49,7 +49,12 @@ DropdownBase {
             height: Theme.touch
             leftPadding: Theme.gap
             rightPadding: Theme.gap
-            contentItem: TextLabel { text: option.modelData; bold: option.index === field.value; maxLines: 1 }
+            // One choice of the list, and whether it is the chosen one.
+            Accessible.role: Accessible.ListItem
+            Accessible.name: option.modelData
+            Accessible.selectable: true
+            Accessible.selected: option.index === field.value
+            contentItem: TextLabel { text: option.modelData; bold: option.index === field.value; maxLines: 1; Accessible.ignored: true }
             background: Rectangle {
                 visible: option.down || option.index === combo.highlightedIndex
                 radius: Theme.radiusSmall
@@ -65,6 +70,8 @@ DropdownBase {
             background: FieldFrame { focused: true }
             contentItem: ListView {
                 clip: true
+                Accessible.role: Accessible.List
+                Accessible.name: combo.Accessible.name
                 model: combo.popup.visible ? combo.delegateModel : null
                 currentIndex: combo.highlightedIndex
                 highlightMoveDuration: 0

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import JuboLark
 
-// One line of text to type, under its label.
+// One line of text to type, under its label. A screen reader hears the label as the field's name, and the hint
+// as its description; neither again on its own.
 InputFieldBase {
     id: field
 
@@ -16,7 +17,7 @@ InputFieldBase {
     implicitHeight: box.y + box.height
     Layout.fillWidth: true
 
-    Caption { id: caption; x: Theme.gapTiny; width: parent.width - x; active: text; bold: true; maxLines: 1 }
+    Caption { id: caption; x: Theme.gapTiny; width: parent.width - x; active: text; bold: true; maxLines: 1; Accessible.ignored: true }
     FieldFrame {
         id: box
         y: caption.active ? caption.height + Theme.gapTiny : 0
@@ -40,6 +41,7 @@ InputFieldBase {
             active: !field.text
             color: Theme.inkSoft
             maxLines: 1
+            Accessible.ignored: true
         }
         TextInput {
             id: input
@@ -58,6 +60,7 @@ InputFieldBase {
             activeFocusOnTab: true
             Accessible.role: Accessible.EditableText
             Accessible.name: caption.text || hint.text
+            Accessible.description: caption.text ? hint.text : ""
             Accessible.editable: !readOnly
             Accessible.readOnly: readOnly
             onTextEdited: field.text = text

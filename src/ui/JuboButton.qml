@@ -40,7 +40,6 @@ Pressable {
             bold: true
             centered: true
             maxLines: button.maxLines
-            Accessible.ignored: true
         }
     }
 }

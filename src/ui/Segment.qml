@@ -20,6 +20,6 @@ Pressable {
         spacing: Theme.gapSmall
 
         Art { id: picture; active: art; opacity: segment.selected ? 1 : 0.6 }
-        TextLabel { anchors.verticalCenter: parent.verticalCenter; text: segment.text; bold: segment.selected; Accessible.ignored: true }
+        TextLabel { anchors.verticalCenter: parent.verticalCenter; text: segment.text; bold: segment.selected }
     }
 }

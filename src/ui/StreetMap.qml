@@ -60,6 +60,8 @@ MapView {
         radius: width / 2
         color: Theme.position
         border { width: Theme.edge; color: Theme.surface }
+        Accessible.role: Accessible.Graphic
+        Accessible.name: "Vous êtes ici"
     }
     Column {
         anchors { right: parent.right; bottom: parent.bottom; margins: Theme.gapSmall }

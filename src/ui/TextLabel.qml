@@ -17,7 +17,8 @@ LabelBase {
     textHeight: Math.ceil(glyphs.implicitHeight)
     Layout.fillWidth: true
     Accessible.role: Accessible.StaticText
-    Accessible.name: plainText
+    Accessible.name: heardText
+    Accessible.ignored: told
 
     Text {
         id: glyphs

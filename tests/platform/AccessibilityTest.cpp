@@ -1,9 +1,12 @@
 #include <QAccessible>
 
 #include "accounts/signup/InscriptionAppleModal.h"
+#include "accounts/signup/InscriptionModal.h"
 #include "partners/PartnerSamples.h"
 #include "platform/map/MapView.h"
+#include "platform/widgets/Dropdown.h"
 #include "rewards/shop/ProductModal.h"
+#include "shell/notifications/NotifManager.h"
 
 namespace {
 
@@ -15,6 +18,7 @@ struct Heard {
     QString name;
     QAccessible::State state;
     QStringList actions;
+    QString description;
 
     bool IsTappable() const {
         return actions.contains(QAccessibleActionInterface::pressAction()) ||
@@ -58,6 +62,19 @@ protected:
         return TimesSaid(QAccessible::queryAccessibleInterface(Window()), name);
     }
 
+    /// From the home of the space "foot", a quiz whose question is granted, answers "Un" to "Quatre".
+    void StartQuiz() {
+        SetSpace();
+        Gui().ShowHome();
+        Tap("Jouer");
+        Tap("Quiz");
+        http->Reply("trivia-request", {{"success", true},
+                                       {"trivia",
+                                        {{"question", "Combien ?"},
+                                         {"question_correct", 1},
+                                         {"answers", {"Un", "Deux", "Trois", "Quatre"}}}}});
+    }
+
 private:
     /// A caption that repeats the name of its control is left out.
     static void Walk(QAccessibleInterface* node, const QString& parentName, std::vector<Heard>& heard) {
@@ -66,7 +83,8 @@ private:
         const QString name = node->text(QAccessible::Name);
         const QAccessibleActionInterface* actions = node->actionInterface();
         if (name != parentName)
-            heard.push_back({node->role(), name, state, actions ? actions->actionNames() : QStringList()});
+            heard.push_back({node->role(), name, state, actions ? actions->actionNames() : QStringList(),
+                             node->text(QAccessible::Description)});
         for (int index = 0; index < node->childCount(); ++index) Walk(node->child(index), name, heard);
     }
 };
@@ -78,14 +96,6 @@ TEST_F(AccessibilityTest, WhatCannotBeTappedIsNoButton) {
         QString name;
         std::vector<bool> tappable;
     } cases[] = {
-        {"news liked by others, then by her",
-         [&] {
-             Tap("Actus");
-             http->Reply("getnews", ListOf("news", {NewsOf("fresh", {{"whoLiked", {"u2"}}}),
-                                                    NewsOf("liked", {{"whoLiked", {"u1"}}})}));
-         },
-         "J'aime",
-         {true, false}},
         {"contest tiles of the hub, then of a space",
          [&] {
              Gui().Open("HomeContestPanel");
@@ -159,6 +169,264 @@ TEST_F(AccessibilityTest, SwitchesAndTickBoxesTellTheirState) {
         EXPECT_TRUE(heard.at(0).state.checkable);
         EXPECT_EQ(heard.at(0).state.checked, on);
     }
+}
+
+TEST_F(AccessibilityTest, EachCaptionIsHeardOnceAndItsSecondLineDescribesIt) {
+    const struct {
+        std::function<void()> open;
+        QString name;
+        QAccessible::Role role;
+        QString description;
+    } cases[] = {
+        {[&] { Gui().Open("HomePartnerPanel"); }, "FC Pommier", QAccessible::Button, ""},
+        {[] {}, "Concours", QAccessible::Button, ""},
+        {[&] {
+             SetSpace();
+             Gui().ShowHome();
+             Tap("Jouer");
+         },
+         "Quiz", QAccessible::Button, "Une question, quinze secondes"},
+        {[&] {
+             Gui().HideModal("GamemodeModal");
+             Gui().Open("LeaderboardPanel");
+             http->Reply("getleaderboard", {{"leaderboards", Json::array()}, {"hasMore", false}});
+         },
+         "Bronze", QAccessible::Button, ""},
+        {[&] { Gui().Open("ConnexionPanel"); }, "Pseudo", QAccessible::EditableText, ""},
+        {[&] {
+             Tap("ShowMenu");
+             WaitFor([&] { return !Hear("Mon profil").empty(); }, "the menu to slide in");
+         },
+         "Mon profil", QAccessible::Button, ""},
+    };
+    for (const auto& [open, name, role, description] : cases) {
+        open();
+        Draw();
+        const auto heard = Hear(name);
+        ASSERT_EQ(heard.size(), 1u) << qPrintable(name);
+        EXPECT_EQ(heard.at(0).role, role) << qPrintable(name);
+        EXPECT_EQ(heard.at(0).description, description) << qPrintable(name);
+        EXPECT_EQ(TimesSaid(name), 1) << qPrintable(name);
+        if (!description.isEmpty()) EXPECT_EQ(TimesSaid(description), 0) << qPrintable(description);
+    }
+}
+
+TEST_F(AccessibilityTest, AFigureIsHeardWithWhatItCounts) {
+    PushUser([](User& user) { user.playedTrivia = {"foot#3"}; });
+    Gui().UnloadPanels();
+    Gui().ShowHomePartner();
+    Draw();
+    EXPECT_EQ(Hear("40 bananes").size(), 1u);
+    EXPECT_EQ(Hear("3 ananas").size(), 1u);
+    ASSERT_EQ(Hear("FC Pommier").size(), 1u);
+    EXPECT_THAT(Hear("FC Pommier").at(0).description.toStdString(),
+                testing::StartsWith("3 sur 5 parties de quiz, 0 sur 5 vidéos"));
+
+    StartQuiz();
+    Draw();
+    EXPECT_EQ(Hear("question 3 sur 5").size(), 1u);
+}
+
+TEST_F(AccessibilityTest, TheChosenThePressedAndTheAnsweredAreToldSo) {
+    const auto states = [&](const QString& name) {
+        std::vector<std::pair<bool, bool>> selectedAndChecked;
+        for (const Heard& one : Hear(name))
+            selectedAndChecked.emplace_back(one.state.selected, one.state.checked);
+        return selectedAndChecked;
+    };
+    using States = std::vector<std::pair<bool, bool>>;
+
+    Gui().Open("HomePartnerPanel");
+    Draw();
+    EXPECT_EQ(states("Espaces"), States({{true, false}}));
+    EXPECT_EQ(states("Actus"), States({{false, false}}));
+
+    Gui().Open("LeaderboardPanel");
+    http->Reply("getleaderboard", {{"leaderboards", Json::array()}, {"hasMore", false}});
+    Draw();
+    EXPECT_EQ(states("General"), States({{true, false}}));
+    EXPECT_EQ(states("Bronze"), States({{false, false}}));
+    Tap("leagueContainer/Bronze");
+    EXPECT_EQ(states("General"), States({{false, false}}));
+    EXPECT_EQ(states("Bronze"), States({{true, false}}));
+
+    // Liked by others, then by her: a toggle, pressed once she has liked.
+    Tap("Actus");
+    http->Reply("getnews", ListOf("news", {NewsOf("fresh", {{"whoLiked", {"u2"}}}),
+                                           NewsOf("liked", {{"whoLiked", {"u1"}}})}));
+    Draw();
+    const auto likes = Hear("J'aime");
+    ASSERT_EQ(likes.size(), 2u);
+    for (const auto& [like, liked] : {std::pair{likes[0], false}, std::pair{likes[1], true}}) {
+        EXPECT_EQ(like.role, QAccessible::Button);
+        EXPECT_TRUE(like.state.checkable);
+        EXPECT_EQ(like.state.checked, liked);
+        EXPECT_EQ(like.description, "7 mentions j'aime");
+    }
+
+    Gui().Open("ProfilePanel");
+    Draw();
+    ASSERT_EQ(Hear("Mes statistiques").size(), 1u);
+    EXPECT_EQ(Hear("Mes statistiques").at(0).description, "fermé");
+    Tap("Draggable");
+    http->Reply("getuserproducts", {{"products", Json::array()}});
+    EXPECT_EQ(Hear("Mes statistiques").at(0).description, "ouvert");
+}
+
+TEST_F(AccessibilityTest, AnAnsweredQuizKeepsItsAnswersNamesAndTakesNoMore) {
+    StartQuiz();
+    Draw();
+    for (const QString answer : {"Un", "Deux"}) EXPECT_EQ(Hear(answer).at(0).role, QAccessible::Button);
+
+    Tap("Deux");
+    http->Reply("trivia-answer", {{"success", true}});
+    Draw();
+    ASSERT_EQ(Hear("Deux").size(), 1u);
+    EXPECT_EQ(Hear("Deux").at(0).description, "BIEN JOUÉ ! + 1 banane");
+    for (const QString answer : {"Un", "Deux", "Trois"})
+        EXPECT_EQ(Hear(answer).at(0).role, QAccessible::StaticText);
+}
+
+TEST_F(AccessibilityTest, TheDatePickerReadsDatesAndItsArrowsByWhatTheyDo) {
+    Gui().ShowModal<InscriptionModal>();
+    http->Reply("getavatars", {{"success", true}, {"data", {{{"id", "f1"}, {"free", true}}}}});
+    Tap("ShowCalendar");
+    Draw();
+    using Arrows = std::pair<QString, QString>;
+    const auto arrows = [&] {
+        return Arrows{Hear("Avant").at(0).description, Hear("Après").at(0).description};
+    };
+    EXPECT_EQ(arrows(), Arrows("Décennie précédente", "Décennie suivante"));
+    Tap("Calendar/Prev");
+    Tap("Calendar/2004");
+    EXPECT_EQ(arrows(), Arrows("Année précédente", "Année suivante"));
+    Tap("Calendar/Février");
+    EXPECT_EQ(arrows(), Arrows("Mois précédent", "Mois suivant"));
+    for (const QString day : {"1 février 2004", "29 février 2004"}) {
+        ASSERT_EQ(Hear(day).size(), 1u) << qPrintable(day);
+        EXPECT_EQ(Hear(day).at(0).role, QAccessible::Button);
+    }
+    EXPECT_TRUE(Hear("30 février 2004").empty());
+    EXPECT_TRUE(Hear("1").empty());
+}
+
+TEST_F(AccessibilityTest, ADropdownsOptionsAreAListsChoicesWithTheChosenOneMarked) {
+    Gui().Open("EditProfilePanel");
+    auto* genders = Find<Dropdown>("sexeInput");
+    genders->pick(1);
+    Tap("sexeInput");
+    Draw();
+    const QStringList options = genders->Options();
+    ASSERT_GE(options.size(), 3);
+    for (int index = 0; index < options.size(); ++index) {
+        const auto heard = Hear(options[index]);
+        const auto option = std::ranges::find(heard, QAccessible::ListItem, &Heard::role);
+        ASSERT_NE(option, heard.end()) << qPrintable(options[index]);
+        EXPECT_EQ(option->state.selected, index == 1) << qPrintable(options[index]);
+        EXPECT_TRUE(option->state.selectable);
+        EXPECT_EQ(TimesSaid(options[index]), index == 1 ? 2 : 1) << "the chosen one is the field's value too";
+    }
+}
+
+TEST_F(AccessibilityTest, AStakeTellsWhatItCountsAndARowsButtonsTellTheirRow) {
+    const struct {
+        std::function<void()> open;
+        QString modal;
+        QStringList heard;
+    } steppers[] = {
+        {[] { Gui().ShowDuelModal(); }, "DuelModal", {"Miser moins", "2 bananes", "Miser plus"}},
+        {[&] {
+             Gui().Open("HomeContestPanel");
+             http->Reply("getcontests", ListOf("contests", {ContestOf("lot", {{"ns", "own"}})}));
+             Tap("lot");
+         },
+         "JuboContestModal",
+         {"Une participation de moins", "Votre mise", "0 banane", "Une participation de plus"}},
+        {[&] {
+             Gui().Open("ConvertModal");
+             Tap("OnConvertUp");
+         },
+         "ConvertModal",
+         {"Un ananas de moins", "1 ananas", "Un ananas de plus"}},
+    };
+    for (const auto& [open, modal, heard] : steppers) {
+        open();
+        Draw();
+        QStringList said;
+        for (const Heard& one : OnView()) said << one.name;
+        const qsizetype down = said.indexOf(heard.first());
+        ASSERT_GE(down, 0) << qPrintable(heard.first());
+        EXPECT_EQ(said.mid(down, heard.size()), heard);
+        EXPECT_EQ(Hear(heard[heard.size() - 2]).at(0).role, QAccessible::StaticText);
+        Gui().HideModal(modal);
+    }
+
+    Gui().ShowDuelModal();
+
+    Tap("OnDuelFriend");
+    Json friends = Json::array();
+    for (const char* name : {"Capucine", "Léo"})
+        friends.push_back(
+            {{"id", name}, {"username", name}, {"points", 10}, {"league", "gold"}, {"avatar", "a1"}});
+    socket->Reply("api:getfriends", {{"friends", friends}, {"hasMore", false}});
+    Draw();
+    for (const QString name : {"Défier Capucine", "Supprimer cet ami Capucine", "Défier Léo"})
+        EXPECT_EQ(Hear(name).size(), 1u) << qPrintable(name);
+    EXPECT_TRUE(Hear("Défier").empty());
+}
+
+TEST_F(AccessibilityTest, TheQuizClockTellsTheSecondsLeft) {
+    StartQuiz();
+    Draw();
+    // Qt Quick gives a progress bar no value to read, so the clock tells its seconds as its description.
+    for (const QString heard : {"15 secondes", "12 secondes"}) {
+        if (heard.startsWith("12")) Advance(3s);
+        const auto clock = Hear("Temps restant");
+        ASSERT_EQ(clock.size(), 1u);
+        EXPECT_EQ(clock.at(0).role, QAccessible::ProgressBar);
+        EXPECT_EQ(clock.at(0).description, heard);
+    }
+}
+
+TEST_F(AccessibilityTest, WhatTheScreenDrawsIsInTheTree) {
+    const auto labels = [&](const QString& name) {
+        std::vector<Heard> found;
+        std::ranges::copy_if(Hear(name), std::back_inserter(found),
+                             [](const Heard& one) { return one.role == QAccessible::StaticText; });
+        return found.size();
+    };
+    Gui().Open("ShopPanel");
+    Draw();
+    EXPECT_EQ(TimesSaid("JuboLark"), 2) << "the window, and the top bar's title";
+    EXPECT_EQ(labels(""), 0u) << "no label that says nothing";
+
+    NotifManager::Instance()->ShowBellIcon();
+    EXPECT_EQ(Hear("Notifications").at(0).description, "Non lues");
+    NotifManager::Instance()->Read();
+    EXPECT_EQ(Hear("Notifications").at(0).description, "");
+
+    Gui().Open("HomeContestPanel");
+    http->Reply("getcontests", ListOf("contests", {ContestOf("lot")}));
+    Draw();
+    ASSERT_EQ(Hear("lot").size(), 1u);
+    EXPECT_THAT(Hear("lot").at(0).description.toStdString(),
+                testing::AnyOf(testing::StartsWith("Ouvert"), testing::StartsWith("Bientôt fermé"),
+                               testing::StartsWith("Fermé")));
+
+    SetSpace();
+    Gui().ShowHome();
+    Draw();
+    for (const bool products : {false, true}) {
+        if (products) Tap("ChangeProductAndContests");
+        for (const Heard& one : OnView())
+            EXPECT_EQ(one.name, one.name.trimmed()) << "a name that begins with a blank";
+    }
+
+    StartQuiz();
+    Advance();
+    Draw();
+    ASSERT_EQ(Hear("Limonade Lulu").size(), 1u) << "the sponsor after \"offert par\"";
+    EXPECT_EQ(Hear("Limonade Lulu").at(0).role, QAccessible::Graphic);
 }
 
 TEST_F(AccessibilityTest, AFieldThatCannotBeChangedIsToldSo) {

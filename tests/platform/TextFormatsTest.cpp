@@ -1,4 +1,5 @@
 #include "platform/net/SocketIoPacket.h"
+#include "platform/widgets/HeardText.h"
 #include "platform/widgets/HtmlColor.h"
 #include "platform/widgets/RichText.h"
 #include "support/Printers.h"
@@ -26,6 +27,26 @@ TEST(RichText, TruncationSplitsNeitherAPairNorATag) {
     EXPECT_EQ(RichText::Truncate("ab🍌c", 4), "ab🍌");
     EXPECT_EQ(RichText::Truncate("ab<color=red>c", 6), "ab");
     EXPECT_EQ(RichText::Truncate("a < b", 3), "a <");
+}
+
+TEST(HeardText, AFigureIsHeardWithWhatItCounts) {
+    const struct {
+        QString plain, unit, heard;
+    } cases[] = {
+        {"250", "banane", "250 bananes"},
+        {" 12", "ananas", "12 ananas"},
+        {"1", "banane", "1 banane"},
+        {"0", "banane", "0 banane"},
+        {"1,23K", "banane", "1,23K bananes"},
+        {"BIEN JOUÉ ! \n + 1 ", "banane", "BIEN JOUÉ ! + 1 banane"},
+        {"X245", "ananas", "245 ananas"},
+        {"X 1", "ananas", "1 ananas"},
+        {"question \n2/5", "", "question 2 sur 5"},
+        {"3", "partie à jouer", "3 parties à jouer"},
+        {"Bravo", "banane", "Bravo"},
+    };
+    for (const auto& [plain, unit, heard] : cases)
+        EXPECT_EQ(HeardText::Of(plain, unit), heard) << qPrintable(plain);
 }
 
 TEST(HtmlColor, TheOpacityComesLast) {

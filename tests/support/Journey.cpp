@@ -6,6 +6,7 @@
 #include "platform/storage/Folders.h"
 #include "platform/storage/Preferences.h"
 #include "platform/widgets/ListContainer.h"
+#include "support/Hearing.h"
 
 namespace {
 
@@ -79,6 +80,7 @@ void Screenshots::Shoot(const QString& name) {
     for (ToastHost* host : hosts) host->SetDrawn(false);
     QTest::qWait(animationsMs);
     ShootNow(name);
+    EXPECT_THAT(RepeatedCaptions(Window()), testing::IsEmpty()) << qPrintable(name) << ": heard twice";
 
     for (const QSize size : {Window()->minimumSize(), usual}) {
         Window()->resize(size);

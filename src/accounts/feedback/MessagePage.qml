@@ -20,7 +20,7 @@ ColumnLayout {
         Layout.fillHeight: true
 
         FieldFrame { anchors.fill: parent; focused: input.activeFocus; color: Theme.surface }
-        TextLabel { id: hint; x: Theme.gap; y: Theme.gap; active: !field.text; text: "Votre message"; color: Theme.inkSoft }
+        TextLabel { id: hint; x: Theme.gap; y: Theme.gap; active: !field.text; text: "Votre message"; color: Theme.inkSoft; Accessible.ignored: true }
         Flickable {
             id: view
             anchors { fill: parent; margins: Theme.gap }

@@ -64,8 +64,8 @@ UserHeader {
                 RowLayout {
                     spacing: Theme.gapTiny
 
-                    CounterPill { id: bananaPill; name: "bananas"; art: "banana"; color: Theme.bananaPale }
-                    CounterPill { id: staminaPill; name: "ananas"; spriteArt: "pineapple"; color: Theme.mintPale }
+                    CounterPill { id: bananaPill; name: "bananas"; art: "banana"; unit: "banane"; color: Theme.bananaPale }
+                    CounterPill { id: staminaPill; name: "ananas"; spriteArt: "pineapple"; unit: "ananas"; color: Theme.mintPale }
                     Item { Layout.fillWidth: true }
                 }
             }

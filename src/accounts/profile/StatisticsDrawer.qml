@@ -14,6 +14,8 @@ Draggable {
         bold: true
         centered: true
         Layout.preferredWidth: 1
+        // The drawer is told by its title alone; its figures are read one by one once it is open.
+        Accessible.ignored: false
     }
 
     objectName: "Draggable"
@@ -22,6 +24,8 @@ Draggable {
     height: handleHeight + Math.round(shownLift * statistics.height)
     Accessible.role: Accessible.Button
     Accessible.name: title.text
+    // Qt Quick has no expanded state to give, so the drawer says which way it stands.
+    Accessible.description: open ? "ouvert" : "fermé"
 
     Behavior on shownLift { enabled: !drawer.pressed; NumberAnimation { duration: Theme.normal; easing.type: Easing.OutCubic } }
 

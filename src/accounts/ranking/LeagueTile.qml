@@ -2,6 +2,7 @@ import QtQuick
 import JuboLark
 
 Pressable {
+    selected: highlight.active
     implicitHeight: name.y + name.height + Theme.gapSmall
 
     Graphic {

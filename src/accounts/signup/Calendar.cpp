@@ -12,13 +12,15 @@ QDate Today() {
     return Loop::Get().Now().date();
 }
 
-/// Gives each cell its text, by position. A cell without text takes no tap.
+/// Gives each cell its text, by position, and what a screen reader says of it when that is more. A cell
+/// without text takes no tap.
 void FillCells(const SceneObject* page, const std::function<QString(int)>& textAt,
-               const std::function<void(int)>& choose) {
+               const std::function<void(int)>& choose, const std::function<QString(int)>& heardAt = {}) {
     int position = 0;
     for (SceneObject* child : page->Children()) {
         auto* cell = qobject_cast<Button*>(child);
         cell->SetText(textAt(position));
+        cell->TellAs(heardAt && !cell->Text().isEmpty() ? heardAt(position) : QString());
         cell->SetInteractable(!cell->Text().isEmpty());
         cell->OnClick([choose, position] { choose(position); });
         ++position;
@@ -48,6 +50,20 @@ void Calendar::Turn(int direction) {
 void Calendar::ShowOnly(const SceneObject* page) {
     for (SceneObject* each : {YearsPanel, MonthsPanel, DaysPanel}) each->SetActive(each == page);
     MonthTextTopBar->SetActive(page == DaysPanel);
+    shown = page;
+    emit pageChanged();
+}
+
+QString Calendar::Backward() const {
+    return shown == YearsPanel    ? "Décennie précédente"
+           : shown == MonthsPanel ? "Année précédente"
+                                  : "Mois précédent";
+}
+
+QString Calendar::Forward() const {
+    return shown == YearsPanel    ? "Décennie suivante"
+           : shown == MonthsPanel ? "Année suivante"
+                                  : "Mois suivant";
 }
 
 void Calendar::ShowYearPanel() {
@@ -90,7 +106,11 @@ void Calendar::InitializeDay(int firstDay, int daysInMonth) {
     const auto textAt = [=](int cell) {
         return dayAt(cell) >= 1 && dayAt(cell) <= daysInMonth ? QString::number(dayAt(cell)) : QString();
     };
-    FillCells(DaysPanel, textAt, [this, dayAt](int cell) { SelectDay(dayAt(cell)); });
+    const auto dateAt = [this, dayAt](int cell) {
+        return QStringLiteral("%1 %2 %3").arg(dayAt(cell)).arg(Months.value(Month - 1).toLower()).arg(Year);
+    };
+    FillCells(
+        DaysPanel, textAt, [this, dayAt](int cell) { SelectDay(dayAt(cell)); }, dateAt);
 }
 
 void Calendar::SetCalendarDate(QDate date) {

@@ -15,6 +15,9 @@ class Calendar : public SceneObject {
     Q_PROPERTY(Label* monthTextTopBar MEMBER MonthTextTopBar REQUIRED)
     /// Receives the date as "YYYY-MM-DD".
     Q_PROPERTY(InputField* textAreaCalendar MEMBER TextAreaCalendar REQUIRED)
+    /// What the arrows turn to, for screen readers: "Mois précédent", "Décennie suivante" …
+    Q_PROPERTY(QString backward READ Backward NOTIFY pageChanged)
+    Q_PROPERTY(QString forward READ Forward NOTIFY pageChanged)
 
 public:
     /// Opens on the decade of the last use.
@@ -23,6 +26,12 @@ public:
     /// Pages forward or back, by a decade, a year or a month.
     Q_INVOKABLE void Next() { Turn(1); }
     Q_INVOKABLE void Prev() { Turn(-1); }
+
+    QString Backward() const;
+    QString Forward() const;
+
+signals:
+    void pageChanged();
 
 private:
     void Turn(int direction);
@@ -43,4 +52,5 @@ private:
     SceneObject *YearsPanel = nullptr, *MonthsPanel = nullptr, *DaysPanel = nullptr;
     Label *YearTextTopBar = nullptr, *MonthTextTopBar = nullptr;
     InputField* TextAreaCalendar = nullptr;
+    const SceneObject* shown = nullptr;
 };

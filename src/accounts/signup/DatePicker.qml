@@ -4,6 +4,8 @@ import QtQuick.Layouts
 import JuboLark
 
 Calendar {
+    id: picker
+
     component Cells: SceneObject {
         id: page
 
@@ -68,12 +70,12 @@ Calendar {
         RowLayout {
             spacing: Theme.gapSmall
 
-            IconButton { icon: "chevron_left"; text: "Avant"; handler: "Prev" }
+            IconButton { icon: "chevron_left"; text: "Avant"; handler: "Prev"; Accessible.description: picker.backward }
             Item { Layout.fillWidth: true }
             Heading { id: monthText; objectName: "month"; color: Theme.mintDeep; maxLines: 1; Layout.fillWidth: false }
             Heading { id: yearText; objectName: "year"; color: Theme.mintDeep; maxLines: 1; Layout.fillWidth: false }
             Item { Layout.fillWidth: true }
-            IconButton { icon: "chevron_right"; text: "Après"; handler: "Next" }
+            IconButton { icon: "chevron_right"; text: "Après"; handler: "Next"; Accessible.description: picker.forward }
         }
         // One height for the three pages, so that the arrows stay under the finger.
         ColumnLayout {

@@ -50,8 +50,8 @@ Item {
 
         IconButton { text: "Quitter"; icon: "close"; color: Theme.surface; handler: "OnGameQuit" }
         Item { Layout.fillWidth: true }
-        CounterPill { id: balls; name: "remaining"; implicitHeight: Theme.iconLarge }
-        CounterPill { id: bananas; name: "bananas"; art: "banana"; implicitHeight: Theme.iconLarge }
+        CounterPill { id: balls; name: "remaining"; unit: "partie à jouer"; implicitHeight: Theme.iconLarge }
+        CounterPill { id: bananas; name: "bananas"; art: "banana"; unit: "banane"; implicitHeight: Theme.iconLarge }
     }
     Rectangle {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.gap }

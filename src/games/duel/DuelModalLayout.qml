@@ -18,7 +18,8 @@ DuelModal {
             Layout.rightMargin: Theme.gapLarge
 
             IconButton { icon: "remove"; text: "Miser moins"; color: Theme.bananaPale; handler: "OnMiseDown" }
-            Heading { id: stake; objectName: "stake"; centered: true; fontSize: Theme.fontHuge }
+            // A value between the buttons that change it, not a heading.
+            TextLabel { id: stake; objectName: "stake"; bold: true; centered: true; fontSize: Theme.fontHuge }
             IconButton { icon: "add"; text: "Miser plus"; color: Theme.bananaPale; handler: "OnMiseUp" }
         }
         JuboButton { text: "Duel aléatoire"; icon: "shuffle"; handler: "OnDuelRandom" }

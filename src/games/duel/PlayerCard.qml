@@ -43,8 +43,8 @@ PlayerSummary {
             visible: bananas.label.text
             spacing: Theme.gapTiny
 
-            CounterPill { id: bananas; name: "banana"; art: "banana" }
-            CounterPill { id: pineapples; name: "ananas"; art: "pineapple" }
+            CounterPill { id: bananas; name: "banana"; art: "banana"; unit: "banane" }
+            CounterPill { id: pineapples; name: "ananas"; art: "pineapple"; unit: "ananas" }
         }
     }
 }

@@ -64,7 +64,7 @@ GameManager {
             Accessible.name: caption.text
 
             Slab { face: Theme.banana }
-            TextLabel { id: caption; anchors { fill: parent; bottomMargin: Theme.edge } text: "Tirer"; bold: true; centered: true; fontSize: Theme.fontLarge }
+            TextLabel { id: caption; anchors { fill: parent; bottomMargin: Theme.edge } text: "Tirer"; bold: true; centered: true; fontSize: Theme.fontLarge; Accessible.ignored: true }
         }
         SceneObject {
             id: gaugeFrame

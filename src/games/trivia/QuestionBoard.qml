@@ -14,6 +14,7 @@ AnswerBoard {
 
     component Answer: PlainButton {
         handler: "OnAnswer"
+        acting: !board.answered
         maxLines: 3
         selectedColor: board.choiceColor
         selectedTextColor: board.choiceColor === Theme.accent ? Theme.accentText : board.choiceColor.hslLightness < 0.45 ? Theme.surface : Theme.ink
@@ -36,8 +37,14 @@ AnswerBoard {
             padding: Theme.gapMedium
 
             RowLayout {
+                // Read by a screen reader as one clock, the bar or its squares alike. Qt Quick gives a progress
+                // bar no value to read, so the seconds left are its description.
+                Accessible.role: Accessible.ProgressBar
+                Accessible.name: "Temps restant"
+                Accessible.description: board.timeLeftText
+
                 Icon { name: "timer" }
-                ProgressTrack { id: timeBar; objectName: "loadingBar"; active: !board.segmented; color: Theme.accent }
+                ProgressTrack { id: timeBar; objectName: "loadingBar"; active: !board.segmented; color: Theme.accent; Accessible.ignored: true }
                 Repeater {
                     id: segments
                     model: board.segmented ? board.seconds : 0

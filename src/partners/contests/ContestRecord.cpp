@@ -69,7 +69,9 @@ void ContestRecord::Describe(const Button* tile, bool isBallGame) const {
     const std::chrono::milliseconds left(HasEnded() ? 0 : ClockNow().msecsTo(getDateEnd()));
     const bool isOpen = !IsUpcoming() && left >= 1s;
     const char* status = !isOpen ? statusDanger : left >= AmpleTime ? statusGood : statusAlert;
-    tile->Find<Image>("Image/ImageStatus")->SetSprite(Sprite::FromArt(status));
+    auto* mark = tile->Find<Image>("Image/ImageStatus");
+    mark->SetSprite(Sprite::FromArt(status));
+    mark->SetCaption(!isOpen ? "Fermé" : left >= AmpleTime ? "Ouvert" : "Bientôt fermé");
     tile->Find<Label>("BottomUi/DisponibleContainer")
         ->SetText(isOpen         ? TimeLeftText(left)
                   : IsUpcoming() ? "Dès le " + getDateStart().toString("dd/MM")

@@ -22,7 +22,8 @@ ModalFrame {
                 spacing: 0
 
                 Caption { id: stakeCaption; text: "Votre mise"; centered: true }
-                Heading { id: stakeLabel; objectName: "part"; fontSize: Theme.fontTitle; centered: true }
+                // A value between the buttons that change it, not a heading.
+                TextLabel { id: stakeLabel; objectName: "part"; bold: true; fontSize: Theme.fontTitle; centered: true }
             }
             IconButton { icon: "add"; text: "Une participation de plus"; color: Theme.mintPale; handler: "AddPart" }
         },

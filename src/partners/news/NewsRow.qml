@@ -36,6 +36,10 @@ ListRow {
                 objectName: "LikeBar"
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                 text: "J'aime"
+                // A pressed toggle once liked, when it no longer takes taps.
+                checkable: true
+                checked: !interactable
+                checkRole: Accessible.Button
 
                 Rectangle {
                     id: disc
@@ -48,7 +52,7 @@ ListRow {
 
                     Art { objectName: "Image"; anchors.centerIn: parent; art: "heart"; size: Theme.fontLarge; color: Theme.inkSoft }
                 }
-                Caption { id: count; objectName: "LikeText"; anchors.top: disc.bottom; width: like.width; fontSize: Theme.fontTiny; bold: true; centered: true; maxLines: 1 }
+                Caption { id: count; objectName: "LikeText"; unit: "mention j'aime"; anchors.top: disc.bottom; width: like.width; fontSize: Theme.fontTiny; bold: true; centered: true; maxLines: 1 }
             }
         }
         Picture {

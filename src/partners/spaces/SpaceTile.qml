@@ -10,6 +10,8 @@ TapCard {
 
         required property string art
         required property string activity
+        /// What the badge counts, for a screen reader.
+        required property string unit
 
         objectName: activity
         implicitWidth: count.implicitWidth + 2 * Theme.gapSmall
@@ -21,6 +23,7 @@ TapCard {
             objectName: badge.activity + "Text"
             anchors.centerIn: parent
             spriteArt: badge.art
+            unit: badge.unit
             fontSize: Theme.fontSmall
             bold: true
         }
@@ -50,10 +53,10 @@ TapCard {
                 spacing: Theme.gapSmall
                 visible: trivia.active
 
-                Badge { id: trivia; activity: "Trivia"; art: "quiz" }
-                Badge { activity: "Video"; art: "video" }
-                Badge { activity: "ARFoot"; art: "football" }
-                Badge { activity: "ARBasket"; art: "basketball" }
+                Badge { id: trivia; activity: "Trivia"; art: "quiz"; unit: "partie de quiz" }
+                Badge { activity: "Video"; art: "video"; unit: "vidéo" }
+                Badge { activity: "ARFoot"; art: "football"; unit: "partie de tirs au but" }
+                Badge { activity: "ARBasket"; art: "basketball"; unit: "partie de lancers francs" }
             }
         }
         Icon { name: "chevron_right"; color: Theme.inkSoft }

@@ -49,6 +49,8 @@ Sprite SponsorCampaign::GetSpriteLogoAsync() const {
 void SponsorCampaign::ShowIn(Image* picture, const QString& activationType) const {
     const Sprite logo = GetSpriteLogoAsync();
     picture->SetSprite(logo);
+    const Sponsor* sponsor = Sponsor::Get(sponsor_id);
+    picture->SetCaption(sponsor ? sponsor->name : QString());
     logo.WhenSettled(picture, [activationType, sponsor = sponsor_id, campaign = id] {
         UserActivationEvent::SendUserActivationEvent(activationType, sponsor, campaign);
     });

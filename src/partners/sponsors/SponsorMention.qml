@@ -15,6 +15,9 @@ ColumnLayout {
         id: picture
         objectName: "sponsor"
         radius: Theme.gapSmall
+        Accessible.role: Accessible.Graphic
+        Accessible.name: caption
+        Accessible.ignored: !caption || !hasSprite
         Layout.preferredWidth: 2.4 * Theme.touch
         Layout.preferredHeight: Theme.touch
     }

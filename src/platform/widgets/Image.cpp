@@ -1,5 +1,7 @@
 #include "platform/widgets/Image.h"
 
+#include "platform/widgets/Button.h"
+
 #include <QCache>
 #include <QPainter>
 #include <QPainterPath>
@@ -126,4 +128,11 @@ QSGNode* Image::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     const QPoint corner(qRound((width() - shown.width()) / 2), qRound((height() - shown.height()) / 2));
     node->quad->setRect(QRectF(corner, shown));
     return node;
+}
+
+void Image::SetCaption(const QString& value) {
+    if (std::exchange(caption, value) == value) return;
+    emit captionChanged();
+    for (QQuickItem* item = parentItem(); item; item = item->parentItem())
+        if (auto* button = qobject_cast<Button*>(item)) return emit button->heardChanged();
 }

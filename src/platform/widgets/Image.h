@@ -14,6 +14,9 @@ class Image : public Graphic {
     /// Rounds the two upper corners only, for the head of a card.
     Q_PROPERTY(bool squareBottom MEMBER squareBottom NOTIFY lookChanged)
     Q_PROPERTY(bool hasSprite READ HasSprite NOTIFY spriteChanged)
+    /// What the picture shows, for a screen reader; empty for one that only adorns. A button tells the
+    /// captions of the pictures on it.
+    Q_PROPERTY(QString caption READ Caption WRITE SetCaption NOTIFY captionChanged)
 
 public:
     enum Fit { Contain, Cover, Stretch };
@@ -32,6 +35,8 @@ public:
     /// The sprite on display.
     const Sprite& GetSprite() const { return sprite; }
     bool HasSprite() const { return sprite.IsReady(); }
+    QString Caption() const { return caption; }
+    void SetCaption(const QString& value);
     bool IsWaiting() const { return wanted.GetStatus() == Sprite::Status::Pending; }
     /// Whether the sprite last asked for could not be had.
     bool HasFailed() const { return wanted.GetStatus() == Sprite::Status::Failed; }
@@ -39,6 +44,7 @@ public:
 signals:
     void lookChanged();
     void spriteChanged();
+    void captionChanged();
 
 protected:
     void updatePolish() override;
@@ -48,7 +54,7 @@ private:
     QImage Compose(const Sprite& source, QSize frame, double pixelRatio) const;
 
     Sprite sprite, wanted;
-    QString art;
+    QString art, caption;
     Fit fit = Contain;
     double radius = 0;
     bool squareBottom = false;

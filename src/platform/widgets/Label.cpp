@@ -1,14 +1,61 @@
 #include "platform/widgets/Label.h"
 
+#include "platform/widgets/Button.h"
+#include "platform/widgets/HeardText.h"
 #include "platform/widgets/RichText.h"
 
 namespace {
 constexpr double SpriteToFontRatio = 1.2;
-}
+const QString DefaultSprite = QStringLiteral("banana");
+/// What the default sprite shows.
+const QString DefaultSpriteUnit = QStringLiteral("banane");
+}  // namespace
 
-Label::Label(QQuickItem* parent) : Graphic(parent) {
+Label::Label(QQuickItem* parent) : Graphic(parent), spriteArt(DefaultSprite) {
     connect(this, &Label::textChanged, this, &Label::styledTextChanged);
     connect(this, &Label::styleChanged, this, &Label::styledTextChanged);
+}
+
+Label::~Label() {
+    SetTeller(nullptr);
+    // A button's texts leave it as it is destroyed, when it has nothing left to tell.
+    blockSignals(true);
+}
+
+void Label::componentComplete() {
+    Graphic::componentComplete();
+    FindTeller();
+}
+
+void Label::itemChange(ItemChange change, const ItemChangeData& data) {
+    Graphic::itemChange(change, data);
+    if (change == ItemParentHasChanged && isComponentComplete()) FindTeller();
+}
+
+void Label::FindTeller() {
+    if (qobject_cast<Button*>(this)) return;
+    Button* found = nullptr;
+    for (QQuickItem* item = parentItem(); item && !found; item = item->parentItem())
+        found = qobject_cast<Button*>(item);
+    SetTeller(found);
+}
+
+void Label::SetTeller(Button* button) {
+    if (teller == button) return;
+    if (auto* old = static_cast<Button*>(teller.data())) {
+        disconnect(this, nullptr, old, nullptr);
+        // Cleared first, so that the old teller no longer counts this text.
+        teller = nullptr;
+        emit old->heardChanged();
+    }
+    teller = button;
+    if (button) {
+        const auto tell = [button] { emit button->heardChanged(); };
+        connect(this, &Label::styledTextChanged, button, tell);
+        connect(this, &QQuickItem::visibleChanged, button, tell);
+        emit button->heardChanged();
+    }
+    emit toldChanged();
 }
 
 void Label::SetText(const QString& value) {
@@ -22,6 +69,11 @@ QString Label::StyledText() const {
 
 QString Label::PlainText() const {
     return RichText::ToPlainText(text);
+}
+
+QString Label::HeardText() const {
+    const bool showsBananas = spriteArt == DefaultSprite && RichText::HasSprite(text);
+    return HeardText::Of(PlainText(), unit.isEmpty() && showsBananas ? DefaultSpriteUnit : unit);
 }
 
 void Label::SetTextHeight(double height) {

@@ -108,6 +108,13 @@ QString RichText::ToPlainText(const QString& markup) {
     return plain;
 }
 
+bool RichText::HasSprite(const QString& markup) {
+    bool found = false;
+    Scan(
+        markup, [&](const Tag& tag) { found = found || tag.kind == Tag::Picture; }, [](QChar) {});
+    return found;
+}
+
 QString RichText::Truncate(const QString& markup, qsizetype length) {
     qsizetype end = 0;
     while (end < markup.size()) {

@@ -16,6 +16,8 @@ struct InlineSprite {
 QString ToStyledText(const QString& markup, const InlineSprite& sprite);
 /// The text without its tags, for screen readers.
 QString ToPlainText(const QString& markup);
+/// Whether a sprite tag draws a picture in the text.
+bool HasSprite(const QString& markup);
 /// The first `length` UTF-16 units at most, never ending inside a surrogate pair or a tag.
 QString Truncate(const QString& markup, qsizetype length);
 

@@ -46,7 +46,7 @@ ListRow {
                 Group {
                     objectName: "ImageWhiteBackground"
 
-                    TextLabel { objectName: "FriendText"; bold: true; maxLines: 1 }
+                    TextLabel { id: friendName; objectName: "FriendText"; bold: true; maxLines: 1 }
                 }
                 Group {
                     objectName: "ImageWhiteBackground2"
@@ -54,8 +54,8 @@ ListRow {
                     Caption { objectName: "PointsText" }
                 }
             }
-            JuboButton { objectName: "ButtonBackground"; text: "Défier"; Layout.fillWidth: false }
-            IconButton { objectName: "ButtonBackgroundDelete"; icon: "delete_outline"; text: "Supprimer cet ami"; textColor: Theme.inkSoft }
+            JuboButton { objectName: "ButtonBackground"; text: "Défier"; about: friendName.heardText; Layout.fillWidth: false }
+            IconButton { objectName: "ButtonBackgroundDelete"; icon: "delete_outline"; text: "Supprimer cet ami"; about: friendName.heardText; textColor: Theme.inkSoft }
         }
     }
 }

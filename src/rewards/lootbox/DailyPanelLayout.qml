@@ -59,7 +59,8 @@ DailyPanel {
                 }
                 PageSwipe { show: controls }
             }
-            TextLabel { id: contestName; objectName: "productname"; bold: true; centered: true; maxLines: 1 }
+            // The contest's tile above is named after it.
+            TextLabel { id: contestName; objectName: "productname"; bold: true; centered: true; maxLines: 1; Accessible.ignored: true }
             SlideControls { id: controls; active: count > 0 }
         }
     }

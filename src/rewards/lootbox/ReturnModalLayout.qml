@@ -27,14 +27,14 @@ ReturnModal {
         RowLayout {
             TextLabel { text: "Bonus du jour"; bold: true; Layout.fillWidth: false }
             TextLabel { id: dayNumber; objectName: "day"; bold: true }
-            CounterPill { id: todayBonus; name: "bonus"; art: "banana"; color: Theme.bananaPale }
+            CounterPill { id: todayBonus; name: "bonus"; art: "banana"; unit: "banane"; color: Theme.bananaPale }
         }
         Group {
             id: tomorrow
 
             RowLayout {
                 TextLabel { text: "Et demain" }
-                CounterPill { id: tomorrowBonus; name: "nextDayBonus"; art: "banana"; color: Theme.page }
+                CounterPill { id: tomorrowBonus; name: "nextDayBonus"; art: "banana"; unit: "banane"; color: Theme.page }
             }
         }
         Group { id: quotes }

@@ -34,8 +34,8 @@ ListRow {
         RowLayout {
             spacing: 0
 
-            TextLabel { objectName: "Text"; fontSize: Theme.fontSmall; Layout.margins: Theme.gapSmall }
-            IconButton { objectName: "Btn"; icon: "close"; text: "Fermer"; textColor: Theme.inkSoft }
+            TextLabel { id: message; objectName: "Text"; fontSize: Theme.fontSmall; Layout.margins: Theme.gapSmall }
+            IconButton { objectName: "Btn"; icon: "close"; text: "Fermer"; about: message.heardText; textColor: Theme.inkSoft }
         }
     }
 }

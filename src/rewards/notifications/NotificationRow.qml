@@ -28,7 +28,7 @@ ListRow {
             ColumnLayout {
                 spacing: Theme.stroke
 
-                TextLabel { objectName: "NameText"; bold: true; maxLines: 1 }
+                TextLabel { id: sender; objectName: "NameText"; bold: true; maxLines: 1 }
                 Caption { objectName: "DescText"; active: text; fontSize: Theme.fontTiny }
                 TextLabel { objectName: "InfoText"; active: text; fontSize: Theme.fontSmall }
             }
@@ -39,8 +39,8 @@ ListRow {
             visible: row.isRequest
             spacing: Theme.gapSmall
 
-            PlainButton { objectName: "DenyButton"; text: "Refuser" }
-            JuboButton { objectName: "AcceptButton"; text: "Accepter" }
+            PlainButton { objectName: "DenyButton"; text: "Refuser"; about: sender.heardText }
+            JuboButton { objectName: "AcceptButton"; text: "Accepter"; about: sender.heardText }
         }
     }
 }

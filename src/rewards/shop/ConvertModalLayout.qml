@@ -27,13 +27,13 @@ ConvertModal {
             RowLayout {
                 IconButton { icon: "remove"; text: "Un ananas de moins"; color: Theme.mint; handler: "OnConvertDown" }
                 Art { art: "pineapple"; size: Theme.thumbnail; Layout.leftMargin: Theme.gap }
-                TextLabel { id: ananas; objectName: "ananasText"; bold: true; centered: true; fontSize: Theme.fontHuge; maxLines: 1 }
+                TextLabel { id: ananas; objectName: "ananasText"; unit: "ananas"; bold: true; centered: true; fontSize: Theme.fontHuge; maxLines: 1 }
                 IconButton { icon: "add"; text: "Un ananas de plus"; color: Theme.mint; handler: "OnConvertUp" }
             }
         }
         RowLayout {
             TextLabel { text: "Il vous restera" }
-            CounterPill { id: remaining; name: "currentBananaText"; art: "banana"; color: Theme.bananaPale }
+            CounterPill { id: remaining; name: "currentBananaText"; art: "banana"; unit: "banane"; color: Theme.bananaPale }
         }
         JuboButton { id: convert; text: "Convertir"; handler: "OnConvert" }
     }

@@ -15,7 +15,7 @@ ProductModal {
         RowList { id: shown }
         RowLayout {
             TextLabel { text: "Il vous restera" }
-            CounterPill { id: remaining; name: "remaining"; color: Theme.bananaPale }
+            CounterPill { id: remaining; name: "remaining"; unit: "banane"; color: Theme.bananaPale }
         }
         JuboButton { id: buy; text: "Acheter"; handler: "OnBuy" }
         PlainButton { text: "J'hésite encore"; handler: "OnBack" }

@@ -43,10 +43,12 @@ SceneObject {
                 art: "wordmark"
                 width: 4 * height
                 height: Theme.chipHeight
+                Accessible.role: Accessible.StaticText
+                Accessible.name: "JuboLark"
             }
             TextLabel {
                 anchors.fill: parent
-                active: !counters.visible
+                active: !counters.visible && bar.title
                 text: bar.title
                 color: Theme.accentText
                 bold: true
@@ -59,8 +61,8 @@ SceneObject {
                 visible: bar.showsUser && bar.signedIn
                 spacing: Theme.gapTiny
 
-                CounterPill { id: bananaPill; name: "bananas"; art: "banana" }
-                CounterPill { id: ananasPill; name: "ananas"; art: "pineapple" }
+                CounterPill { id: bananaPill; name: "bananas"; art: "banana"; unit: "banane" }
+                CounterPill { id: ananasPill; name: "ananas"; art: "pineapple"; unit: "ananas" }
             }
         }
         Picture {

@@ -23,8 +23,14 @@ public:
 
     /// When the app gains the focus, asks the server whether anything is unread.
     void OnGetIfNotif(bool focus);
-    void ShowBellIcon() { currentNotifImage->SetSprite(Sprite::FromArt(notifImage)); }
-    void Read() { currentNotifImage->SetSprite(Sprite::FromArt(normalImage)); }
+    void ShowBellIcon() {
+        currentNotifImage->SetSprite(Sprite::FromArt(notifImage));
+        currentNotifImage->SetCaption("Non lues");
+    }
+    void Read() {
+        currentNotifImage->SetSprite(Sprite::FromArt(normalImage));
+        currentNotifImage->SetCaption({});
+    }
 
     /// A banner for three seconds; none during a duel.
     void Show(const Notifs& notif);

@@ -1,0 +1,70 @@
+#include "support/Hearing.h"
+
+namespace {
+
+bool IsOnView(const QAccessibleInterface* node) {
+    return !node->state().invisible && !node->state().offscreen;
+}
+
+bool IsLabel(const QAccessibleInterface* node) {
+    return node->role() == QAccessible::StaticText || node->role() == QAccessible::Heading;
+}
+
+bool IsControl(const QAccessibleInterface* node) {
+    switch (node->role()) {
+        case QAccessible::Button:
+        case QAccessible::CheckBox:
+        case QAccessible::RadioButton:
+        case QAccessible::PageTab:
+        case QAccessible::ListItem:
+        case QAccessible::MenuItem:
+        case QAccessible::EditableText:
+        case QAccessible::ComboBox:
+        case QAccessible::Link: return true;
+        default: return false;
+    }
+}
+
+/// Whether the label says again what the control already says.
+bool Repeats(const QAccessibleInterface* label, const QAccessibleInterface* control) {
+    const QString said = label->text(QAccessible::Name).simplified();
+    if (said.isEmpty()) return false;
+    return said == control->text(QAccessible::Name).simplified() ||
+           said == control->text(QAccessible::Description).simplified();
+}
+
+QString Pair(const QAccessibleInterface* control, const QAccessibleInterface* label) {
+    return control->text(QAccessible::Name) + " ← " + label->text(QAccessible::Name);
+}
+
+void Walk(QAccessibleInterface* node, std::vector<QAccessibleInterface*>& controls, QStringList& repeats) {
+    if (!IsOnView(node)) return;
+    if (IsLabel(node))
+        for (const QAccessibleInterface* control : controls)
+            if (Repeats(node, control)) repeats << Pair(control, node);
+    if (IsControl(node)) controls.push_back(node);
+
+    std::vector<QAccessibleInterface*> children;
+    for (int index = 0; index < node->childCount(); ++index)
+        if (QAccessibleInterface* child = node->child(index); child && IsOnView(child))
+            children.push_back(child);
+    // A caption read right before or after a control, as a separate item, is heard twice all the same.
+    for (std::size_t index = 0; index + 1 < children.size(); ++index)
+        for (const auto& [label, control] : {std::pair{children[index], children[index + 1]},
+                                             std::pair{children[index + 1], children[index]}})
+            if (IsLabel(label) && IsControl(control) && Repeats(label, control))
+                repeats << Pair(control, label);
+    for (QAccessibleInterface* child : children) Walk(child, controls, repeats);
+
+    if (IsControl(node)) controls.pop_back();
+}
+
+}  // namespace
+
+QStringList RepeatedCaptions(QQuickWindow* window) {
+    std::vector<QAccessibleInterface*> controls;
+    QStringList repeats;
+    Walk(QAccessible::queryAccessibleInterface(window), controls, repeats);
+    repeats.removeDuplicates();
+    return repeats;
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QAccessible>
+#include <QQuickWindow>
+
+/// The places on view where a screen reader hears a caption twice: a label inside a control, or read right
+/// before or after it, that says the control's name or description again. Each as "control ← label".
+QStringList RepeatedCaptions(QQuickWindow* window);
