@@ -16,8 +16,12 @@ LabelBase {
     implicitWidth: Math.ceil(glyphs.implicitWidth)
     textHeight: Math.ceil(glyphs.implicitHeight)
     Layout.fillWidth: true
-    Accessible.role: Accessible.StaticText
+    // A text that a tap opens, as a shortened one, is a link.
+    activeFocusOnTab: takesTaps
+    Accessible.role: takesTaps ? Accessible.Link : Accessible.StaticText
     Accessible.name: plainText
+
+    FocusRing { visible: label.activeFocus }
 
     Text {
         id: glyphs

@@ -8,6 +8,8 @@ class Button : public Label {
     QML_NAMED_ELEMENT(ButtonBase)
     Q_PROPERTY(QColor textColor READ TextColor WRITE SetLayoutTextColor NOTIFY textColorChanged)
     Q_PROPERTY(bool selected READ IsSelected WRITE SetSelected NOTIFY selectedChanged)
+    /// One choice of a group: once chosen, pressing it again does nothing.
+    Q_PROPERTY(bool exclusive MEMBER exclusive)
 
 public:
     explicit Button(QQuickItem* parent = nullptr) : Label(parent) {
@@ -27,6 +29,10 @@ public:
         if (std::exchange(selected, value) != value) emit selectedChanged();
     }
 
+    void Click() override {
+        if (!(exclusive && selected)) Label::Click();
+    }
+
 signals:
     void textColorChanged();
     void selectedChanged();
@@ -37,5 +43,5 @@ private:
     }
 
     QColor layoutText = Qt::black, paintedText;
-    bool selected = false;
+    bool selected = false, exclusive = false;
 };
