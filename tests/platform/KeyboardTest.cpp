@@ -28,17 +28,6 @@ protected:
 
     QQuickItem* Focused() const { return Window()->activeFocusItem(); }
 
-    /// Every stop of one round of Tab presses, from the focus of now.
-    std::vector<QQuickItem*> TabRound() {
-        std::vector<QQuickItem*> stops;
-        for (int presses = 0; presses < MostPresses; ++presses) {
-            Press(Qt::Key_Tab);
-            QQuickItem* now = Focused();
-            if (!now || std::ranges::find(stops, now) != stops.end()) break;
-            stops.push_back(now);
-        }
-        return stops;
-    }
     /// Presses Tab until the focus is on `target`.
     void TabTo(QQuickItem* target) {
         for (int presses = 0; presses < MostPresses && Focused() != target; ++presses) Press(Qt::Key_Tab);
