@@ -1,5 +1,6 @@
 #include "support/Driver.h"
 
+#include <QAccessible>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -55,9 +56,13 @@ QPoint Centre(const QQuickItem* item) {
     return item->mapToScene(item->boundingRect().center()).toPoint();
 }
 
-bool IsTapTarget(const QQuickItem* item) {
+/// A choice of a group counts even once chosen, when a tap on it does nothing: it is where the group is
+/// heard.
+bool IsTapTarget(QQuickItem* item) {
     const auto* graphic = qobject_cast<const Graphic*>(item);
-    return (graphic && graphic->TakesTaps()) || qobject_cast<const InputField*>(item);
+    const QAccessibleInterface* told = graphic ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    return (graphic && graphic->TakesTaps()) || (told && told->role() == QAccessible::RadioButton) ||
+           qobject_cast<const InputField*>(item);
 }
 
 void CollectDrawn(QQuickItem* parent, std::vector<QQuickItem*>& found) {

@@ -42,8 +42,8 @@ public:
 
     /// The focus after one round of Tab presses from the focus of now: each stop once, in Tab order.
     std::vector<QQuickItem*> TabRound();
-    /// What a finger reaches on the window: each control on view that a tap would use, and each field, whose
-    /// middle is not covered by something else.
+    /// What a finger reaches on the window: each control on view that a tap would use, each choice of a group
+    /// (the chosen one too) and each field, whose middle is not covered by something else.
     std::vector<QQuickItem*> TapTargets() const;
     /// The tap targets that a round of Tab never reaches: the focus lands neither on one nor within it. A
     /// choice of a group counts as reached with its group, whose arrows reach it.
