@@ -155,8 +155,11 @@ TEST_F(KeyboardTest, AGroupOfChoicesIsOneTabStopAtItsChoiceAndArrowsChoose) {
 
 TEST_F(KeyboardTest, AControlThatGoesHandsTheFocusToItsNeighbour) {
     Gui().Open("NotificationPanel");
-    socket->Reply("api:notif-get",
-                  {{"notifs", {Request("1", "Capucine"), Request("2", "Marius"), Request("3", "Zoé")}}});
+    const Json success{
+        {"id", "s"}, {"type", 2}, {"name", "Succès"}, {"info", "Nouveau succès"}, {"imagedata", ""}};
+    socket->Reply(
+        "api:notif-get",
+        {{"notifs", {Request("1", "Capucine"), Request("2", "Marius"), success, Request("3", "Zoé")}}});
     Advance();
     const auto rowOf = [&](const QString& name) {
         for (QQuickItem* item : FindAll("NotificationRow"))
@@ -165,20 +168,17 @@ TEST_F(KeyboardTest, AControlThatGoesHandsTheFocusToItsNeighbour) {
         throw Failure("No row for " + name);
     };
     const auto refuse = [&](const QString& name) {
-        auto* deny = rowOf(name)->Find("Answers/DenyButton");
-        TabTo(deny);
+        TabTo(rowOf(name)->Find("Answers/DenyButton"));
         Press(Qt::Key_Return);
         Draw();
     };
-    // The next row takes the focus, or the one before when the last goes.
-    SceneObject* zoe = rowOf("Zoé");
-    refuse("Marius");
-    ASSERT_NE(Focused(), nullptr);
-    EXPECT_TRUE(zoe->isAncestorOf(Focused())) << qPrintable(Focused()->objectName());
-    SceneObject* capucine = rowOf("Capucine");
+    // The next row takes the focus, at its first control; when the last goes, the row before with controls,
+    // at its last.
+    SceneObject* marius = rowOf("Marius");
+    refuse("Capucine");
+    EXPECT_EQ(Focused(), marius->Find("Answers/DenyButton"));
     refuse("Zoé");
-    ASSERT_NE(Focused(), nullptr);
-    EXPECT_TRUE(capucine->isAncestorOf(Focused())) << qPrintable(Focused()->objectName());
+    EXPECT_EQ(Focused(), marius->Find("Answers/AcceptButton"));
 
     // A claimed zone's button goes, and the other button of its panel takes the focus.
     OpenMap({ZoneAt("près", 48.8570, 2.3522)});

@@ -2,36 +2,35 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <vector>
 
 namespace {
 
-/// The Tab stops of the window in Tab order, apart from those within `going`, split at its place.
-struct Stops {
-    std::vector<QQuickItem*> before, after;
-    bool passed = false;
+bool IsDrawn(const QQuickItem* item) {
+    return item->isVisible() && item->opacity() > 0;
+}
 
-    void Collect(QQuickItem* item, const QQuickItem* going) {
-        if (item == going) {
-            passed = true;
-            return;
-        }
-        if (!item->isVisible()) return;
-        if (FocusHandoff::IsStop(item)) (passed ? after : before).push_back(item);
-        for (QQuickItem* child : item->childItems()) Collect(child, going);
-    }
-};
+/// The first (or last) Tab stop within the item, in Tab order.
+QQuickItem* StopWithin(QQuickItem* item, bool last) {
+    if (!IsDrawn(item)) return nullptr;
+    QList<QQuickItem*> children = item->childItems();
+    if (last) std::ranges::reverse(children);
+    if (!last && FocusHandoff::IsStop(item)) return item;
+    for (QQuickItem* child : children)
+        if (QQuickItem* found = StopWithin(child, last)) return found;
+    return last && FocusHandoff::IsStop(item) ? item : nullptr;
+}
 
-QQuickItem* Neighbour(QQuickWindow* window, const QQuickItem* going) {
-    Stops stops;
-    stops.Collect(window->contentItem(), going);
-    for (const QQuickItem* around = going->parentItem(); around; around = around->parentItem()) {
-        const auto within = [around](const QQuickItem* stop) { return around->isAncestorOf(stop); };
-        if (const auto next = std::ranges::find_if(stops.after, within); next != stops.after.end())
-            return *next;
-        if (const auto last = std::ranges::find_if(stops.before.rbegin(), stops.before.rend(), within);
-            last != stops.before.rend())
-            return *last;
+/// The nearest Tab stop of what goes, as its parents hold them: in the next sibling that has one (a list's
+/// next row), else in the nearest one before it.
+QQuickItem* Neighbour(QQuickItem* going) {
+    for (QQuickItem *inner = going, *around = going->parentItem(); around;
+         inner = around, around = around->parentItem()) {
+        const QList<QQuickItem*> siblings = around->childItems();
+        const qsizetype place = siblings.indexOf(inner);
+        for (qsizetype index = place + 1; index < siblings.size(); ++index)
+            if (QQuickItem* found = StopWithin(siblings[index], false)) return found;
+        for (qsizetype index = place - 1; index >= 0; --index)
+            if (QQuickItem* found = StopWithin(siblings[index], true)) return found;
     }
     return nullptr;
 }
@@ -43,9 +42,9 @@ bool FocusHandoff::IsStop(const QQuickItem* item) {
 }
 
 void FocusHandoff::Leaving(QQuickItem* going) {
-    QQuickWindow* window = going->window();
-    QQuickItem* focus = window ? window->activeFocusItem() : nullptr;
+    const QQuickWindow* window = going->window();
+    const QQuickItem* focus = window ? window->activeFocusItem() : nullptr;
     if (!focus || (focus != going && !going->isAncestorOf(focus))) return;
     // Before the change: Qt keeps an item that holds the focus in the Tab chain.
-    if (QQuickItem* neighbour = Neighbour(window, going)) neighbour->forceActiveFocus(Qt::TabFocusReason);
+    if (QQuickItem* neighbour = Neighbour(going)) neighbour->forceActiveFocus(Qt::TabFocusReason);
 }
