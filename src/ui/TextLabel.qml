@@ -21,7 +21,7 @@ LabelBase {
     Accessible.role: takesTaps ? Accessible.Link : Accessible.StaticText
     Accessible.name: plainText
 
-    FocusRing { visible: label.activeFocus }
+    FocusRing { visible: label.activeFocus; anchors.margins: -Theme.gapTiny }
 
     Text {
         id: glyphs
