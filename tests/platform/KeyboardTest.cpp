@@ -1,7 +1,7 @@
 #include <QAccessible>
 
 #include "partners/PartnerSamples.h"
-#include "platform/map/MapMarker.h"
+#include "platform/map/MapView.h"
 #include "platform/widgets/Button.h"
 
 namespace {
@@ -59,6 +59,19 @@ TEST_F(KeyboardTest, MarkersAreTabStopsFromNorthToSouthAndArrowsMoveAmongThem) {
     for (QQuickItem* stop : TabRound())
         if (qobject_cast<MapMarker*>(stop)) markers << stop->objectName();
     EXPECT_EQ(markers, QStringList({"nord", "ouest", "est", "sud"}));
+
+    // Reached at the edge of the map, a marker comes wholly into view, so that its focus ring shows.
+    auto* map = Find<MapView>("MapView");
+    QQuickItem* north = Find("nord");
+    const QPointF place = north->position() + QPointF(north->width() / 2, north->height());
+    map->beginGesture(place);
+    map->moveGesture(place - QPointF(0, north->y() + north->height() / 3), 1);
+    Draw();
+    ASSERT_LT(north->y(), 0);
+    if (Focused() == north) Press(Qt::Key_Tab);
+    TabTo(north);
+    Advance(1s);
+    EXPECT_TRUE(map->boundingRect().contains(north->mapRectToItem(map, north->boundingRect())));
 
     TabTo(Find("ouest"));
     EXPECT_EQ(RoleOf(Focused()), QAccessible::Button);

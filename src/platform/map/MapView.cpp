@@ -85,6 +85,11 @@ MapMarker* MapView::AddMarker(const QString& title, LatLng place, const Sprite& 
         emit viewChanged();
         OnMarkerClicked.Raise(marker);
     });
+    // A marker that the keyboard reaches at the edge comes wholly into view, with its focus ring.
+    connect(marker, &QQuickItem::activeFocusChanged, this, [this, marker](bool focused) {
+        if (focused && !boundingRect().contains(marker->mapRectToItem(this, marker->boundingRect())))
+            AnimateCamera(marker->place, Destination().Zoom());
+    });
     Place(*marker);
     return marker;
 }
