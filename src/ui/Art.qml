@@ -1,9 +1,17 @@
+import QtQuick
 import JuboLark
 
-// A square picture.
+// A square picture. One that a tap uses is a button, which the keyboard reaches too.
 Picture {
+    id: picture
+
     property int size: Theme.icon
 
     implicitWidth: size
     implicitHeight: size
+    activeFocusOnTab: takesTaps
+    Accessible.role: Accessible.Button
+    Accessible.ignored: !takesTaps
+
+    FocusRing { visible: picture.activeFocus }
 }

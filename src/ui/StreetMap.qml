@@ -30,9 +30,12 @@ MapView {
         fit: Picture.Stretch
         scale: chosen ? 1.25 : 1
         transformOrigin: Item.Bottom
+        activeFocusOnTab: onView
         Accessible.role: Accessible.Button
         Accessible.name: objectName
         Accessible.ignored: !onView
+
+        FocusRing { visible: marker.activeFocus }
     }
 
     DragHandler {

@@ -16,9 +16,13 @@ LabelBase {
     implicitWidth: Math.ceil(glyphs.implicitWidth)
     textHeight: Math.ceil(glyphs.implicitHeight)
     Layout.fillWidth: true
-    Accessible.role: Accessible.StaticText
+    // A text that a tap opens, as a shortened one, is a link.
+    activeFocusOnTab: takesTaps
+    Accessible.role: takesTaps ? Accessible.Link : Accessible.StaticText
     Accessible.name: heardText
     Accessible.ignored: told
+
+    FocusRing { visible: label.activeFocus; anchors.margins: -Theme.gapTiny }
 
     Text {
         id: glyphs

@@ -14,9 +14,13 @@ protected:
         : Journey({"JUBOLARK_COMPUTER_WAIT_MS=100", "JUBOLARK_COMPUTER_SKILL=0", "JUBOLARK_DUEL_START_MS=0",
                    "JUBOLARK_DUEL_TICK_MS=5000"}) {}
 
-    /// Waits until the view is on top and usable.
+    /// Waits until the view is on top and usable. The first time, every control that a tap reaches on it must
+    /// be reached by Tab too.
     void See(const QString& view) {
         WaitFor([&] { return IsVisible(view) && !Busy().IsShown(); }, view);
+        if (std::exchange(walked[view], true)) return;
+        Draw();
+        EXPECT_EQ(UnreachedByTab(), QStringList()) << "by Tab on " << qPrintable(view);
     }
     /// No view is a dead end: one of its own controls, or of the bars around it, leads away.
     void Pass(const QString& view, const QString& control) {
@@ -47,6 +51,7 @@ protected:
     void TourTheAlternatives();
 
     QSet<QString> visited;
+    QHash<QString, bool> walked;
 };
 
 void EveryScreen::TourTheStartScreens() {

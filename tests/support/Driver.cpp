@@ -1,10 +1,12 @@
 #include "support/Driver.h"
 
+#include <QAccessible>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Dropdown.h"
+#include "platform/widgets/InputField.h"
 #include "platform/widgets/MyScrollView.h"
 
 namespace {
@@ -54,6 +56,30 @@ QPoint Centre(const QQuickItem* item) {
     return item->mapToScene(item->boundingRect().center()).toPoint();
 }
 
+/// A choice of a group counts even once chosen, when a tap on it does nothing: it is where the group is
+/// heard.
+bool IsTapTarget(QQuickItem* item) {
+    const auto* graphic = qobject_cast<const Graphic*>(item);
+    const QAccessibleInterface* told = graphic ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    return (graphic && graphic->TakesTaps()) || (told && told->role() == QAccessible::RadioButton) ||
+           qobject_cast<const InputField*>(item);
+}
+
+void CollectDrawn(QQuickItem* parent, std::vector<QQuickItem*>& found) {
+    for (QQuickItem* child : parent->childItems()) {
+        if (!child->isVisible() || child->opacity() == 0) continue;
+        if (IsTapTarget(child)) found.push_back(child);
+        CollectDrawn(child, found);
+    }
+}
+
+QString Describe(const QQuickItem* item) {
+    const auto* label = qobject_cast<const Label*>(item);
+    QString name = label ? label->PlainText().trimmed().left(40) : QString();
+    if (name.isEmpty()) name = item->property("handler").toString();
+    return QStringLiteral("%1 \"%2\" %3").arg(item->metaObject()->className(), name, item->objectName());
+}
+
 }  // namespace
 
 std::vector<QQuickItem*> Driver::FindAll(const QString& path) const {
@@ -80,6 +106,46 @@ bool Driver::Shows(const QString& text) const {
         },
         found);
     return !found.empty();
+}
+
+std::vector<QQuickItem*> Driver::TabRound() {
+    constexpr int MostPresses = 300;
+    std::vector<QQuickItem*> stops;
+    for (int presses = 0; presses < MostPresses; ++presses) {
+        Press(Qt::Key_Tab);
+        QQuickItem* now = Window()->activeFocusItem();
+        if (!now || std::ranges::find(stops, now) != stops.end()) break;
+        stops.push_back(now);
+    }
+    return stops;
+}
+
+std::vector<QQuickItem*> Driver::TapTargets() const {
+    std::vector<QQuickItem*> drawn;
+    CollectDrawn(Window()->contentItem(), drawn);
+    std::vector<QQuickItem*> targets;
+    std::ranges::copy_if(drawn, std::back_inserter(targets), [this](QQuickItem* item) {
+        const QQuickItem* taker = ItemAt(Centre(item));
+        return taker && (taker == item || item->isAncestorOf(taker));
+    });
+    return targets;
+}
+
+QStringList Driver::UnreachedByTab() {
+    const std::vector<QQuickItem*> targets = TapTargets();
+    const std::vector<QQuickItem*> stops = TabRound();
+    const auto isReached = [&](const QQuickItem* target) {
+        return std::ranges::any_of(stops, [&](const QQuickItem* stop) {
+            const auto* choice = qobject_cast<const Button*>(target);
+            return stop == target || target->isAncestorOf(stop) ||
+                   (choice && choice->property("exclusive").toBool() &&
+                    stop->parentItem() == target->parentItem());
+        });
+    };
+    QStringList unreached;
+    for (const QQuickItem* target : targets)
+        if (!isReached(target)) unreached << Describe(target);
+    return unreached;
 }
 
 QQuickItem* Driver::ItemAt(QPointF point) const {

@@ -40,6 +40,15 @@ public:
     /// Drags a list down from its top, far enough to refresh it.
     void Pull(const QString& pathInList);
 
+    /// The focus after one round of Tab presses from the focus of now: each stop once, in Tab order.
+    std::vector<QQuickItem*> TabRound();
+    /// What a finger reaches on the window: each control on view that a tap would use, each choice of a group
+    /// (the chosen one too) and each field, whose middle is not covered by something else.
+    std::vector<QQuickItem*> TapTargets() const;
+    /// The tap targets that a round of Tab never reaches: the focus lands neither on one nor within it. A
+    /// choice of a group counts as reached with its group, whose arrows reach it.
+    QStringList UnreachedByTab();
+
     /// What a press at that point would land on.
     QQuickItem* ItemAt(QPointF point) const;
     /// Runs the event loop, in real time, until the condition holds.

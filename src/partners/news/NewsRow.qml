@@ -55,7 +55,7 @@ ListRow {
                 Caption { id: count; objectName: "LikeText"; unit: "mention j'aime"; anchors.top: disc.bottom; width: like.width; fontSize: Theme.fontTiny; bold: true; centered: true; maxLines: 1 }
             }
         }
-        Picture {
+        Art {
             objectName: "Image"
             active: false
             width: row.innerWidth

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/map/LatLng.h"
+#include "platform/scene/FocusHandoff.h"
 #include "platform/widgets/Image.h"
 
 /// An upright icon pinned to a place. It shows the layout's own pin until it has a sprite.
@@ -17,7 +18,10 @@ public:
 
     bool IsOnView() const { return onView; }
     void SetOnView(bool value) {
-        if (std::exchange(onView, value) != value) emit onViewChanged();
+        if (onView == value) return;
+        if (!value) FocusHandoff::Leaving(this);
+        onView = value;
+        emit onViewChanged();
     }
 
 signals:

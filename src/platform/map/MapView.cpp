@@ -1,6 +1,10 @@
 #include "platform/map/MapView.h"
 
 #include <QEasingCurve>
+#include <QQuickWindow>
+#include <map>
+
+#include "platform/scene/FocusHandoff.h"
 
 #include "platform/services/Application.h"
 
@@ -63,9 +67,17 @@ void MapView::Place(MapMarker& marker) const {
 }
 
 MapMarker* MapView::AddMarker(const QString& title, LatLng place, const Sprite& icon, QPointF anchor) {
-    auto* marker = markers.emplace_back(Spawn<MapMarker>(markerTemplate));
+    auto* marker = Spawn<MapMarker>(markerTemplate);
     marker->setObjectName(title);
     marker->place = place;
+    // Tab reads the markers as a page is read: from north to south, then from west to east.
+    const auto readFirst = [](const MapMarker* one, const MapMarker* other) {
+        return std::pair(-one->place.latitude, one->place.longitude) <
+               std::pair(-other->place.latitude, other->place.longitude);
+    };
+    const auto following = std::ranges::upper_bound(markers, marker, readFirst);
+    if (following != markers.end()) marker->stackBefore(*following);
+    markers.insert(following, marker);
     marker->anchor = anchor;
     marker->SetSprite(icon);
     marker->OnClick([this, marker] {
@@ -73,8 +85,41 @@ MapMarker* MapView::AddMarker(const QString& title, LatLng place, const Sprite& 
         emit viewChanged();
         OnMarkerClicked.Raise(marker);
     });
+    // A marker that the keyboard reaches at the edge comes wholly into view, with its focus ring.
+    connect(marker, &QQuickItem::activeFocusChanged, this, [this, marker](bool focused) {
+        if (focused && !boundingRect().contains(marker->mapRectToItem(this, marker->boundingRect())))
+            AnimateCamera(marker->place, Destination().Zoom());
+    });
     Place(*marker);
     return marker;
+}
+
+MapMarker* MapView::NextMarker(const MapMarker& from, QPointF direction) const {
+    // The nearest marker on that side, a step aside counting for three along the way.
+    constexpr double AsideWeight = 3;
+    const QPointF origin = from.mapToItem(this, from.boundingRect().center());
+    MapMarker* nearest = nullptr;
+    double best = std::numeric_limits<double>::infinity();
+    for (MapMarker* marker : markers) {
+        if (marker == &from || !FocusHandoff::IsStop(marker)) continue;
+        const QPointF gap = marker->mapToItem(this, marker->boundingRect().center()) - origin;
+        const double along = QPointF::dotProduct(gap, direction);
+        const double aside = std::abs(gap.x() * direction.y() - gap.y() * direction.x());
+        if (along <= 0 || along + AsideWeight * aside >= best) continue;
+        best = along + AsideWeight * aside;
+        nearest = marker;
+    }
+    return nearest;
+}
+
+void MapView::keyPressEvent(QKeyEvent* event) {
+    static const std::map<int, QPointF> directions{
+        {Qt::Key_Left, {-1, 0}}, {Qt::Key_Right, {1, 0}}, {Qt::Key_Up, {0, -1}}, {Qt::Key_Down, {0, 1}}};
+    const auto direction = directions.find(event->key());
+    auto* focused = window() ? qobject_cast<MapMarker*>(window()->activeFocusItem()) : nullptr;
+    if (direction == directions.end() || !focused || std::ranges::find(markers, focused) == markers.end())
+        return SceneObject::keyPressEvent(event);
+    if (MapMarker* next = NextMarker(*focused, direction->second)) next->forceActiveFocus(Qt::TabFocusReason);
 }
 
 void MapView::EnableMyLocation() {

@@ -57,6 +57,8 @@ signals:
 protected:
     void geometryChange(const QRectF& now, const QRectF& before) override;
     void wheelEvent(QWheelEvent* event) override;
+    /// The arrow keys move the focus from a marker to the nearest one on their side.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QString Attribution() const { return settings.attribution; }
@@ -68,6 +70,7 @@ private:
     void JumpTo(const MapCamera& value);
     void Redraw();
     void Place(MapMarker& marker) const;
+    MapMarker* NextMarker(const MapMarker& from, QPointF direction) const;
 
     MapGround* ground = nullptr;
     QQmlComponent* markerTemplate = nullptr;
@@ -78,6 +81,7 @@ private:
     RoutineHandle flight;
     LatLng heldPlace;
     double heldZoom = 0;
+    /// In reading order, which is also their order in the scene and in the Tab chain.
     std::vector<MapMarker*> markers;
     MapMarker* tappedMarker = nullptr;
     bool followsLocation = false, startedLocation = false;

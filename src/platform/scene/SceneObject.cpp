@@ -6,6 +6,7 @@
 #include <QQmlInfo>
 
 #include "platform/loop/Log.h"
+#include "platform/scene/FocusHandoff.h"
 
 namespace {
 
@@ -49,7 +50,9 @@ Routine WaitThen(Seconds delay, Action action) {
 }  // namespace
 
 void SceneObject::SetActive(bool value) {
-    if (std::exchange(active, value) == value) return;
+    if (active == value) return;
+    if (!value) FocusHandoff::Leaving(this);
+    active = value;
     setVisible(active && drawn);
     emit activeChanged();
 }

@@ -16,6 +16,8 @@ class Button : public Label {
     Q_PROPERTY(QString heardName READ HeardName NOTIFY heardChanged)
     /// The texts drawn on it but its name, in reading order.
     Q_PROPERTY(QString heardDescription READ HeardDescription NOTIFY heardChanged)
+    /// One choice of a group: once chosen, pressing it again does nothing.
+    Q_PROPERTY(bool exclusive MEMBER exclusive)
 
 public:
     explicit Button(QQuickItem* parent = nullptr) : Label(parent) {
@@ -44,6 +46,10 @@ public:
         if (std::exchange(selected, value) != value) emit selectedChanged();
     }
 
+    void Click() override {
+        if (!(exclusive && selected)) Label::Click();
+    }
+
 signals:
     void textColorChanged();
     void selectedChanged();
@@ -60,5 +66,5 @@ private:
 
     QColor layoutText = Qt::black, paintedText;
     QString toldName, about;
-    bool selected = false;
+    bool selected = false, exclusive = false;
 };

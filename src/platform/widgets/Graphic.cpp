@@ -4,6 +4,7 @@
 #include <QStyleHints>
 
 #include "platform/loop/Log.h"
+#include "platform/scene/FocusHandoff.h"
 
 Graphic::Graphic(QQuickItem* parent) : SceneObject(parent) {
     setAcceptedMouseButtons(Qt::LeftButton);
@@ -18,7 +19,19 @@ void Graphic::SetLayoutColor(const QColor& color) {
 }
 
 void Graphic::SetInteractable(bool value) {
-    if (std::exchange(interactable, value) != value) emit interactableChanged();
+    if (interactable == value) return;
+    const bool took = TakesTaps();
+    if (!value) FocusHandoff::Leaving(this);
+    interactable = value;
+    emit interactableChanged();
+    if (took != TakesTaps()) emit takesTapsChanged();
+}
+
+void Graphic::OnClick(Action onClick) {
+    const bool took = TakesTaps();
+    if (took && !onClick && !tappable && handler.isEmpty()) FocusHandoff::Leaving(this);
+    action = std::move(onClick);
+    if (took != TakesTaps()) emit takesTapsChanged();
 }
 
 void Graphic::SetPressed(bool value) {

@@ -11,14 +11,16 @@ class Graphic : public SceneObject {
     /// The layout writes its own colour here and reads the one in force.
     Q_PROPERTY(QColor color READ Color WRITE SetLayoutColor NOTIFY colorChanged)
     /// The `Q_INVOKABLE` of an ancestor (the screen, then the interface root) that a tap runs.
-    Q_PROPERTY(QString handler MEMBER handler)
+    Q_PROPERTY(QString handler MEMBER handler NOTIFY takesTapsChanged)
     Q_PROPERTY(QVariant argument MEMBER argument)
     /// Takes taps even without a handler, so that they reach `clicked` and nothing underneath.
-    Q_PROPERTY(bool tappable MEMBER tappable)
+    Q_PROPERTY(bool tappable MEMBER tappable NOTIFY takesTapsChanged)
     /// Reacts when the pointer goes down instead of when it comes up.
     Q_PROPERTY(bool triggersOnPress MEMBER triggersOnPress)
     Q_PROPERTY(bool interactable READ IsInteractable WRITE SetInteractable NOTIFY interactableChanged)
     Q_PROPERTY(bool pressed READ IsPressed NOTIFY pressedChanged)
+    /// Whether a tap would do anything: the keyboard then reaches it too.
+    Q_PROPERTY(bool takesTaps READ TakesTaps NOTIFY takesTapsChanged)
 
 public:
     explicit Graphic(QQuickItem* parent = nullptr);
@@ -34,14 +36,15 @@ public:
     bool TakesTaps() const { return interactable && (tappable || action || !handler.isEmpty()); }
 
     /// Sets the one click action, in place of any earlier one; an empty action removes it.
-    void OnClick(Action onClick) { action = std::move(onClick); }
-    /// What a tap does.
-    virtual void Click();
+    void OnClick(Action onClick);
+    /// What a tap does, and Enter or Space on the focused object.
+    Q_INVOKABLE virtual void Click();
 
 signals:
     void colorChanged();
     void interactableChanged();
     void pressedChanged();
+    void takesTapsChanged();
     void clicked();
 
 protected:

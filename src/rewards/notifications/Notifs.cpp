@@ -75,7 +75,9 @@ SceneObject* Notification::SpawnInParent(SceneObject* parent, QQmlComponent* row
     picture->SetSprite(PictureOf(*this));
     if (type == Message && info.size() > LongestMessage) {
         infoText->SetText(RichText::Truncate(info, LongestMessage) + " ... <color=blue>Voir plus</color>");
-        row->OnClick([message = *this] { Gui().ShowModal<MessageModal>(message); });
+        const Action readAll = [message = *this] { Gui().ShowModal<MessageModal>(message); };
+        row->OnClick(readAll);
+        infoText->OnClick(readAll);  // The link that the keyboard reaches.
     }
     return row;
 }
