@@ -15,7 +15,8 @@ ButtonBase {
     fontSize: Theme.fontBody
     implicitWidth: Theme.touch
     implicitHeight: Theme.touch
-    activeFocusOnTab: interactable
+    // Until the focus leaves it, a control that stops taking taps keeps its place in the Tab order.
+    activeFocusOnTab: interactable || activeFocus
     Accessible.role: checkable ? checkRole : interactable ? Accessible.Button : Accessible.StaticText
     Accessible.name: plainText
     Accessible.checkable: checkable

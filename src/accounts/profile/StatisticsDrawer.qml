@@ -20,7 +20,9 @@ Draggable {
     lines: statistics
     anchors.bottom: parent.bottom
     height: handleHeight + Math.round(shownLift * statistics.height)
-    Accessible.role: Accessible.Button
+    // Open, it lies over the screen: a pane that its own handle closes.
+    Layer.open: open
+    Accessible.role: open ? Accessible.Pane : Accessible.Button
     Accessible.name: title.text
 
     Behavior on shownLift { enabled: !drawer.pressed; NumberAnimation { duration: Theme.normal; easing.type: Easing.OutCubic } }

@@ -101,9 +101,8 @@ void GuiManager::ShowModal(const QString& className, const Datas& datas) {
                               opening = std::make_shared<Opening>(this)] {
             if (modal->Showing() != showing || !opening->Complete()) return;
             Busy().Hide();
-            LayoutWalk::ShowModal(root, *modal, false);
             modal->parentItem()->setZ(++openings);  // The modal opened last lies on top.
-            modal->forceActiveFocus();
+            LayoutWalk::ShowModal(root, *modal, false);
             if (Guard([&] { modal->OnShown(datas); })) return;
             modal->Close();
             Toast::Show("Impossible d'ouvrir cette fenêtre. Veuillez réessayer plus tard");
