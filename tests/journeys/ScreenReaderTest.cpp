@@ -91,6 +91,7 @@ TEST_F(ScreenReaderJourney, TheMaintenanceNoticeIsAnAlertReadAlone) {
     SignIn("jubo");
     QuitApp();
     server.Post("maintenance", {{"reason", "travaux"}});
+    reader.Listen(8s);
     reader.StartApp();
     const QString notice = "L'application est en maintenance: travaux";
     const Json tree = reader.WaitFor(
@@ -101,6 +102,8 @@ TEST_F(ScreenReaderJourney, TheMaintenanceNoticeIsAnAlertReadAlone) {
     ASSERT_EQ(alert.at("children").size(), 1u);
     EXPECT_EQ(alert.at("children").at(0).value("name", ""), "Retour");
     ExpectTabStaysIn("alert", notice);
+    EXPECT_THAT(reader.Told(), testing::Contains(Json({{"role", "alert"}, {"name", notice.toStdString()}})))
+        << "the notice was not announced when it showed";
 }
 
 }  // namespace

@@ -108,6 +108,19 @@ Json ScreenReader::WaitFor(const std::function<bool(const Json&)>& condition, co
     throw Failure("The screen reader never found " + what + ". " + failure);
 }
 
+void ScreenReader::Listen(Seconds duration) {
+    listener.setProcessEnvironment(environment);
+    const QString ready =
+        listener.StartAndReadLine(Python, {Reader, "listen", QString::number(duration.count())});
+    if (ready != "listening") throw Failure("The reader does not listen: " + ready);
+}
+
+Json ScreenReader::Told() {
+    if (!listener.waitForFinished(PatienceMs) || listener.exitCode() != 0)
+        throw Failure("The reader did not finish listening: " + listener.readAllStandardError());
+    return ParseJson(listener.readAll());
+}
+
 std::vector<ScreenReader::Heard> ScreenReader::OnView(const Json& tree) {
     std::vector<Heard> heard;
     std::vector<Json> above;

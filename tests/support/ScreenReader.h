@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/json/Json.h"
+#include "platform/loop/Loop.h"
 #include "support/Processes.h"
 
 /// The real app in a process of its own, read and driven as a screen reader does: over the accessibility
@@ -29,6 +30,11 @@ public:
     /// Reads the tree until `condition` holds of it, and gives that tree; throws after a while.
     Json WaitFor(const std::function<bool(const Json&)>& condition, const QString& what) const;
 
+    /// From now on for that long, notes what comes on view, as a reader is told it.
+    void Listen(Seconds duration);
+    /// Once that time is over, what came on view: [{"role", "name"}].
+    Json Told();
+
     /// The nodes on view, in reading order, each with the chain of nodes above it.
     struct Heard {
         Json node;
@@ -45,6 +51,6 @@ public:
 private:
     QString Run(const QStringList& arguments) const;
 
-    ChildProcess bus, launcher, app;
+    ChildProcess bus, launcher, app, listener;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
 };

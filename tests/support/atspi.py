@@ -4,6 +4,8 @@ user does, for the tests of the real window. Runs under the system's Python, whi
     atspi.py tree APP          the application's tree, as JSON, on one line
     atspi.py keys APP KEY...   each key pressed and released (X key names: Tab, ISO_Left_Tab, Return...)
     atspi.py press APP NAME    runs the first action of the first control on view with that name
+    atspi.py listen SECONDS    what comes on view meanwhile, as a reader is told it: a JSON list of
+                               {"role", "name"}, once that long has passed
 """
 
 import json
@@ -12,7 +14,7 @@ import sys
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
 
 
 # The X key names that the tests press.
@@ -57,7 +59,24 @@ def point_at(app):
     Atspi.generate_mouse_event(box.x + box.width // 2, box.y + box.height // 2, "abs")
 
 
+def listen(seconds):
+    told = []
+
+    def on_showing(event):
+        if event.detail1:
+            told.append({"role": event.source.get_role_name(), "name": event.source.get_name() or ""})
+
+    listener = Atspi.EventListener.new(on_showing)
+    listener.register("object:state-changed:showing")
+    GLib.timeout_add(int(float(seconds) * 1000), Atspi.event_quit)
+    print("listening", flush=True)
+    Atspi.event_main()
+    print(json.dumps(told, ensure_ascii=False), flush=True)
+
+
 def main(command, name, *rest):
+    if command == "listen":
+        return listen(name)
     app = application(name)
     if command == "tree":
         print(json.dumps(read(app), ensure_ascii=False))

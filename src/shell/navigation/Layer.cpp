@@ -67,7 +67,10 @@ void Layer::Update() {
     if (!stack) return;
     if (now) {
         stack->Opened(this);
-        if (alert) Announce(item, QAccessible::Alert);
+        // A reader tells an alert as it comes on view.
+        if (alert) {
+            Announce(item, QAccessible::Alert);
+        }
     } else {
         stack->Closed(this);
     }
