@@ -240,3 +240,26 @@ TEST_F(LayersTest, TheBlockingNoticeIsAnAlertHeardAlone) {
     for (const Heard& one : heard) names << one.name;
     EXPECT_EQ(names, QStringList({"L'application est en maintenance: ce soir", "Retour"}));
 }
+
+TEST_F(LayersTest, AScreenOpenedByTheKeyboardHasItsFirstControlFocused) {
+    const struct {
+        QString opener, screen;
+    } cases[] = {
+        {"own", "PartnerHomePanel"},
+        {"GlobalDTRightMenuST/Mon profil", "ProfilePanel"},
+        {"GlobalDTRightMenuST/Mes statistiques", "MyStatsPanel"},
+    };
+    SignIn();
+    for (const auto& [opener, screen] : cases) {
+        SCOPED_TRACE(screen.toStdString());
+        Gui().ShowHomePartner();
+        Advance();
+        if (opener.startsWith("GlobalDTRightMenuST")) PressOn("GlobalTopMenuST/ShowMenu", Qt::Key_Return);
+        Draw();
+        PressOn(opener, Qt::Key_Return);
+        if (screen == "MyStatsPanel") http->Reply("getuserproducts", {{"products", Json::array()}});
+        Advance(1s);
+        ASSERT_EQ(Screen(), screen);
+        EXPECT_TRUE(IsInside(Focused(), Find<QQuickItem>(screen))) << "the focus is on " << Focused();
+    }
+}
