@@ -102,4 +102,7 @@ App::App() : engine(std::make_unique<QQmlEngine>()) {
     window->show();
 }
 
-App::~App() = default;
+App::~App() {
+    // The layers that close as the scene is torn down have no focus left to hand over.
+    delete LayerStack::Of(window.get());
+}

@@ -90,6 +90,8 @@ struct LayerCase {
     /// Leaves the layer open, and the control that opened it known by its path.
     std::function<void(LayersTest&)> open;
     QString layer, opener;
+    /// Where the focus goes when it opens.
+    QString first;
     /// A control of what the layer covers.
     QString covered;
     QAccessible::Role role;
@@ -107,24 +109,27 @@ class LayerTableTest : public LayersTest, public testing::WithParamInterface<Lay
 
 const LayerCase LayerCases[] = {
     {"Modal", [](LayersTest& test) { test.OpenWizardOverSignIn(); }, "InscriptionModal",
-     "ConnexionPanel/OnRegister", "ConnexionPanel/Se connecter", QAccessible::Dialog, "Créer un compte",
-     [](LayersTest& test) { test.PressOn("InscriptionModal/OnBack", Qt::Key_Return); }},
+     "ConnexionPanel/OnRegister", "InscriptionModal/user", "ConnexionPanel/Se connecter", QAccessible::Dialog,
+     "Créer un compte", [](LayersTest& test) { test.PressOn("InscriptionModal/OnBack", Qt::Key_Return); }},
     {"StackedModals",
      [](LayersTest& test) {
          test.OpenWizardOverSignIn();
          test.PressOn("InscriptionModal/user", Qt::Key_Escape);
      },
-     "AppQuitModal", "InscriptionModal/user", "InscriptionModal/OnBack", QAccessible::Dialog,
-     "Vous partez déjà ?", [](LayersTest& test) { test.PressOn("AppQuitModal/OnStay", Qt::Key_Return); }},
+     "AppQuitModal", "InscriptionModal/user", "AppQuitModal/OnStay", "InscriptionModal/OnBack",
+     QAccessible::Dialog, "Vous partez déjà ?",
+     [](LayersTest& test) { test.PressOn("AppQuitModal/OnStay", Qt::Key_Return); }},
     {"DatePicker",
      [](LayersTest& test) {
          test.OpenWizardOverSignIn();
          test.PressOn("InscriptionModal/ShowCalendar", Qt::Key_Return);
      },
-     "Calendar", "InscriptionModal/ShowCalendar", "InscriptionModal/user", QAccessible::Dialog,
-     "Date de naissance", [](LayersTest& test) { test.PressOn("Calendar/HidePanel", Qt::Key_Return); }},
+     "Calendar", "InscriptionModal/ShowCalendar", "Calendar/Prev", "InscriptionModal/user",
+     QAccessible::Dialog, "Date de naissance",
+     [](LayersTest& test) { test.PressOn("Calendar/HidePanel", Qt::Key_Return); }},
     {"SideMenu", [](LayersTest& test) { test.PressOn("GlobalTopMenuST/ShowMenu", Qt::Key_Return); },
-     "GlobalDTRightMenuST", "GlobalTopMenuST/ShowMenu", "GlobalTopMenuST/ShowMenu", QAccessible::Pane, "Menu",
+     "GlobalDTRightMenuST", "GlobalTopMenuST/ShowMenu", "GlobalDTRightMenuST/Se connecter",
+     "GlobalTopMenuST/ShowMenu", QAccessible::Pane, "Menu",
      [](LayersTest& test) { test.Find("GlobalDTRightMenuST")->invoke("Close"); }},
     {"StatisticsDrawer",
      [](LayersTest& test) {
@@ -133,6 +138,7 @@ const LayerCase LayerCases[] = {
          test.Draw();
          test.PressOn("Draggable", Qt::Key_Return);
      },
+     "Draggable",
      "Draggable",
      "Draggable",
      "ProfilePanel/user",
@@ -145,8 +151,8 @@ const LayerCase LayerCases[] = {
          test.Find<QQuickItem>("GlobalTopMenuST/ShowMenu")->forceActiveFocus(Qt::TabFocusReason);
          test.ShowMaintenance();
      },
-     "BlockingNotice", "GlobalTopMenuST/ShowMenu", "GlobalTopMenuST/ShowMenu", QAccessible::AlertMessage,
-     "L'application est en maintenance: ce soir",
+     "BlockingNotice", "GlobalTopMenuST/ShowMenu", "BlockingNotice/noticeButton", "GlobalTopMenuST/ShowMenu",
+     QAccessible::AlertMessage, "L'application est en maintenance: ce soir",
      [](LayersTest& test) { test.PressOn("BlockingNotice/noticeButton", Qt::Key_Return); }},
 };
 
@@ -159,7 +165,7 @@ TEST_P(LayerTableTest, HoldsTheKeysAndTheReaderUntilItClosesAndThenGivesTheFocus
     Draw();
     auto* layer = Find<QQuickItem>(layerCase.layer);
     auto* opener = Find<QQuickItem>(layerCase.opener);
-    EXPECT_TRUE(IsInside(Focused(), layer)) << "the focus did not go into it";
+    EXPECT_TRUE(IsInside(Focused(), Find<QQuickItem>(layerCase.first))) << "the focus went to " << Focused() << " in " << (Focused() ? Focused()->parentItem() : nullptr);
 
     // Round and round its own controls only.
     QSet<QQuickItem*> reached;

@@ -43,6 +43,8 @@ void Announce(QObject* object, QAccessible::Event type) {
 Layer::Layer(QObject* attachee) : QObject(attachee), item(qobject_cast<QQuickItem*>(attachee)) {
     if (!item) return;
     connect(item, &QQuickItem::visibleChanged, this, &Layer::Update);
+    // A layout switches drawing and input one after the other: the layer opens once it takes input too.
+    connect(item, &QQuickItem::enabledChanged, this, &Layer::Update);
     connect(item, &QQuickItem::windowChanged, this, &Layer::Update);
     // Half destroyed already: the stack only forgets it.
     connect(item, &QObject::destroyed, this, [this] {
@@ -59,7 +61,7 @@ void Layer::SetOpen(bool value) {
 }
 
 void Layer::Update() {
-    const bool now = item && open && item->isVisible() && item->window();
+    const bool now = item && open && item->isVisible() && item->isEnabled() && item->window();
     if (now == shown) return;
     shown = now;
     if (now) window = item->window();
