@@ -32,6 +32,7 @@ void Walk(QAccessibleInterface* node, std::vector<Heard>& heard) {
 /// What lies on top holds the keys and the screen reader's attention, from its opening to its closing.
 class LayersTest : public ScreenTest {
 public:
+    using ScreenTest::Advance;
     using ScreenTest::SignIn;
 
     QQuickItem* Focused() const { return Window()->activeFocusItem(); }
@@ -154,6 +155,16 @@ const LayerCase LayerCases[] = {
      "BlockingNotice", "GlobalTopMenuST/ShowMenu", "BlockingNotice/noticeButton", "GlobalTopMenuST/ShowMenu",
      QAccessible::AlertMessage, "L'application est en maintenance: ce soir",
      [](LayersTest& test) { test.PressOn("BlockingNotice/noticeButton", Qt::Key_Return); }},
+    {"CancellableWait",
+     [](LayersTest& test) {
+         test.Find<QQuickItem>("GlobalTopMenuST/ShowMenu")->forceActiveFocus(Qt::TabFocusReason);
+         Busy().ShowCancellable("duel", "Recherche d'un adversaire...", {}, "Annuler");
+         // It fades in after a moment, as most waits are over sooner.
+         test.WaitFor([&] { return test.Find<QQuickItem>("BusyOverlay")->opacity() == 1; }, "the overlay");
+     },
+     "BusyOverlay", "GlobalTopMenuST/ShowMenu", "BusyOverlay/cancelButtonWhenDescription",
+     "GlobalTopMenuST/ShowMenu", QAccessible::AlertMessage, "Recherche d'un adversaire...",
+     [](LayersTest& test) { test.PressOn("BusyOverlay/cancelButtonWhenDescription", Qt::Key_Return); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Layers, LayerTableTest, testing::ValuesIn(LayerCases),
@@ -165,7 +176,8 @@ TEST_P(LayerTableTest, HoldsTheKeysAndTheReaderUntilItClosesAndThenGivesTheFocus
     Draw();
     auto* layer = Find<QQuickItem>(layerCase.layer);
     auto* opener = Find<QQuickItem>(layerCase.opener);
-    EXPECT_TRUE(IsInside(Focused(), Find<QQuickItem>(layerCase.first))) << "the focus went to " << Focused() << " in " << (Focused() ? Focused()->parentItem() : nullptr);
+    EXPECT_TRUE(IsInside(Focused(), Find<QQuickItem>(layerCase.first)))
+        << "the focus went to " << Focused() << " in " << (Focused() ? Focused()->parentItem() : nullptr);
 
     // Round and round its own controls only.
     QSet<QQuickItem*> reached;
