@@ -69,6 +69,11 @@ DropdownBase {
             margins: Theme.gapSmall
             background: FieldFrame { focused: true }
             contentItem: ListView {
+                // The field keeps the keys, and Escape closes the list alone.
+                Layer.open: true
+                Layer.keysTo: combo
+                Layer.closesOnEscape: true
+                Layer.onEscaped: combo.popup.close()
                 clip: true
                 Accessible.role: Accessible.List
                 Accessible.name: combo.Accessible.name

@@ -11,6 +11,8 @@ Item {
     property alias art: picture.art
     /// What the cross runs; without one there is no cross.
     property string closeHandler
+    /// What a screen reader calls the dialog: its title, or the heading that stands for one.
+    property string spokenTitle: title
     /// A press outside the dialog runs `closeHandler` too.
     property bool closesOnOutsidePress: false
     /// The dialog keeps below a notification banner and the connection notice, so that its title and its
@@ -18,6 +20,8 @@ Item {
     readonly property real dialogTop: Math.max(Theme.gapMedium, mapFromItem(null, 0, Math.max(Theme.bannerBottom, Theme.noticeBottom)).y + Theme.gapSmall)
 
     anchors.fill: parent
+    // Over the rest of the window while on view: the keys and the screen reader stay in it.
+    Layer.open: true
     onVisibleChanged: if (visible) { entrance.restart(); list.topRequested(); }
 
     NumberAnimation { id: entrance; target: dialog; property: "scale"; from: 0.92; to: 1; duration: Theme.normal; easing.type: Easing.OutBack }
@@ -40,7 +44,7 @@ Item {
         height: Math.min(frame.height - frame.dialogTop - Theme.gapMedium, list.implicitHeight + 2 * Theme.gapSmall)
         tappable: true
         Accessible.role: Accessible.Dialog
-        Accessible.name: heading.text
+        Accessible.name: frame.spokenTitle
 
         Rectangle { anchors.fill: parent; radius: Theme.radiusLarge; color: Theme.surface }
         ScrollList {

@@ -19,7 +19,8 @@ ButtonBase {
     fontSize: Theme.fontBody
     implicitWidth: Theme.touch
     implicitHeight: Theme.touch
-    activeFocusOnTab: interactable
+    // Until the focus leaves it, a control that stops taking taps keeps its place in the Tab order.
+    activeFocusOnTab: interactable || activeFocus
     Accessible.role: checkable ? checkRole : acting ? Accessible.Button : Accessible.StaticText
     Accessible.name: heardName
     Accessible.description: heardDescription

@@ -11,6 +11,7 @@ class Draggable : public Button {
     Q_PROPERTY(StatisticsLines* lines MEMBER lines REQUIRED)
     /// 0 at the closed place and 1 at the open one.
     Q_PROPERTY(double lift READ Lift NOTIFY moved)
+    /// Settled at the open place, or on its way there.
     Q_PROPERTY(bool open READ IsOpen NOTIFY moved)
 
 public:

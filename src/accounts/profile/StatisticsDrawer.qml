@@ -22,7 +22,9 @@ Draggable {
     lines: statistics
     anchors.bottom: parent.bottom
     height: handleHeight + Math.round(shownLift * statistics.height)
-    Accessible.role: Accessible.Button
+    // Open, it lies over the screen: a pane that its own handle closes.
+    Layer.open: open
+    Accessible.role: open ? Accessible.Pane : Accessible.Button
     Accessible.name: title.text
     // Qt Quick has no expanded state to give, so the drawer says which way it stands.
     Accessible.description: open ? "ouvert" : "fermé"

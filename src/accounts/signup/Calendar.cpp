@@ -32,7 +32,6 @@ void FillCells(const SceneObject* page, const std::function<QString(int)>& textA
 void Calendar::ShowPanel() {
     Year = Month = 0;
     SetActive(true);
-    forceActiveFocus();
     ShowYearPanel();
 }
 

@@ -13,6 +13,7 @@ DuelInfoModal {
 
     ModalFrame {
         art: modal.mood
+        spokenTitle: verdict.text
 
         Heading { id: verdict; objectName: "infoText"; text: "Duel terminé"; centered: true; fontSize: Theme.fontTitle }
         Row {

@@ -11,6 +11,7 @@ DuelQuestionInfoModal {
 
     ModalFrame {
         art: modal.success ? "jubo-happy" : "jubo-sad"
+        spokenTitle: verdict.text
 
         Heading { id: verdict; objectName: "infoText"; centered: true; fontSize: Theme.fontTitle }
         TextLabel { id: outcome; objectName: "winText"; centered: true }

@@ -9,6 +9,7 @@ ContestPartnerModal {
         art: "jubo-map"
         closeHandler: "Close"
         closesOnOutsidePress: true
+        spokenTitle: contestName.text
 
         Heading { id: contestName; objectName: "contText"; centered: true }
         TextLabel { id: chances; objectName: "descText"; color: Theme.mintDeep; bold: true; centered: true }

@@ -38,6 +38,7 @@ QPointF Input::ToWindow(QPointF canvasPoint) const {
 
 bool Input::eventFilter(QObject*, QEvent* event) {
     const auto follow = [&](bool down, const Event<QPointF>& raised) {
+        if (down) keyboardInUse = false;
         const auto* pointerEvent = static_cast<QPointerEvent*>(event);
         if (pointerEvent->pointCount() > 0) pointer = pointerEvent->points().first().position();
         pointerDown = down;
@@ -50,6 +51,7 @@ bool Input::eventFilter(QObject*, QEvent* event) {
         case QEvent::KeyRelease: heldKeys.remove(static_cast<QKeyEvent*>(event)->key()); break;
         case QEvent::KeyPress:
             heldKeys.insert(static_cast<QKeyEvent*>(event)->key());
+            keyboardInUse = true;
             if (const auto* key = static_cast<QKeyEvent*>(event); !key->isAutoRepeat())
                 OnKeyDown.Raise(key->key());
             break;

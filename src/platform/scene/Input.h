@@ -22,6 +22,8 @@ public:
 
     /// The horizontal and vertical axes, each -1, 0 or 1, from the arrow keys that are held.
     QVector2D Axes() const;
+    /// Whether the player's last press was a key's rather than the pointer's.
+    bool IsKeyboardInUse() const { return keyboardInUse; }
 
     QSizeF CanvasSize() const;
     QPointF ToCanvas(QPointF windowPoint) const;
@@ -39,6 +41,6 @@ private:
 
     QPointer<QQuickWindow> window;
     QPointF pointer;
-    bool pointerDown = false;
+    bool pointerDown = false, keyboardInUse = false;
     QSet<int> heldKeys;
 };

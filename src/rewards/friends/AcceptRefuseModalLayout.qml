@@ -5,6 +5,7 @@ AcceptRefuseModal {
     questionText: question
 
     ModalFrame {
+        spokenTitle: question.text
         art: "jubo-sad"
 
         Heading { id: question; objectName: "questionText"; centered: true }

@@ -12,6 +12,7 @@ Graphic {
 
     anchors.fill: parent
     tappable: true
+    Layer.open: true
 
     Rectangle { anchors.fill: parent; color: Theme.scrim }
     WheelHandler {}

@@ -33,6 +33,7 @@ MenuController {
 
     objectName: "GlobalDTRightMenuST"
     active: false
+    Layer.open: !menu.closed
     slideMilliseconds: Theme.normal
 
     // The screen under the open menu stays still: a wheel that the menu's list does not take stops here.
@@ -56,6 +57,8 @@ MenuController {
         width: Math.min(Theme.drawerWidth, parent.width - Theme.touch)
         height: parent.height
         tappable: true
+        Accessible.role: Accessible.Pane
+        Accessible.name: "Menu"
 
         Behavior on reveal { NumberAnimation { duration: Theme.normal; easing.type: Easing.OutCubic } }
 

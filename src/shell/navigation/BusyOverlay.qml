@@ -40,6 +40,11 @@ LoadingIndicator {
     Cover {
         id: overlay
         objectName: "BusyOverlay"
+        // With a button, the wait is a notice for the player to answer.
+        Layer.open: plainCancel.active || noticeCancel.active
+        Layer.alert: true
+        Accessible.role: Layer.open ? Accessible.AlertMessage : Accessible.NoRole
+        Accessible.name: waitText.text
         wide: waitText.active || connection.active || plainCancel.active
         // The blocking notice takes its place while it shows.
         opacity: active && !blocking.active ? 1 : 0
@@ -90,8 +95,13 @@ LoadingIndicator {
     Cover {
         id: blocking
         objectName: "BlockingNotice"
+        Layer.open: true
+        Layer.alert: true
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: blockingText.text
 
-        TextLabel { id: blockingText; objectName: "noticeText"; centered: true }
+        // Its text is the alert's own name.
+        TextLabel { id: blockingText; objectName: "noticeText"; centered: true; Accessible.ignored: true }
         JuboButton { id: blockingButton; objectName: "noticeButton" }
     }
 }

@@ -1,8 +1,11 @@
 #include "shell/navigation/GuiManager.h"
 
+#include "platform/scene/Input.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Toast.h"
 #include "shell/link/SocketManager.h"
+#include "shell/navigation/Focus.h"
+#include "shell/navigation/Layer.h"
 #include "shell/navigation/LayoutWalk.h"
 #include "shell/navigation/LoadingIndicator.h"
 
@@ -89,6 +92,20 @@ void GuiManager::CompleteChange(Panel* panel, const Datas& datas) {
     if (previous && previous != panel) previous->NextShowing();
     Guard([&] { panel->OnShown(datas); });
     if (previous) Guard([&] { previous->OnHide(); });
+    if (Input::Get().IsKeyboardInUse()) FocusOnScreen();
+}
+
+void GuiManager::FocusOnScreen() {
+    // Once the press that asked for the screen is over, and the menu it came from has closed.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            const LayerStack* layers = LayerStack::Of(window());
+            if (!currentPanel || !currentPanel->isVisible() || (layers && layers->Top())) return;
+            // A screen without controls holds the focus itself, so that the next Tab starts from it.
+            if (!Focus::OnFirst(currentPanel)) currentPanel->forceActiveFocus(Qt::OtherFocusReason);
+        },
+        Qt::QueuedConnection);
 }
 
 void GuiManager::ShowModal(const QString& className, const Datas& datas) {
@@ -101,9 +118,8 @@ void GuiManager::ShowModal(const QString& className, const Datas& datas) {
                               opening = std::make_shared<Opening>(this)] {
             if (modal->Showing() != showing || !opening->Complete()) return;
             Busy().Hide();
-            LayoutWalk::ShowModal(root, *modal, false);
             modal->parentItem()->setZ(++openings);  // The modal opened last lies on top.
-            modal->forceActiveFocus();
+            LayoutWalk::ShowModal(root, *modal, false);
             if (Guard([&] { modal->OnShown(datas); })) return;
             modal->Close();
             Toast::Show("Impossible d'ouvrir cette fenêtre. Veuillez réessayer plus tard");

@@ -135,6 +135,8 @@ private:
     bool IsVetoed(Panel* next);
     void ChangeTo(Panel* panel, const Datas& datas);
     void CompleteChange(Panel* panel, const Datas& datas);
+    /// For a player on the keyboard: the focus on the new screen's first control.
+    void FocusOnScreen();
     void SetMapVisible(bool visible) const;
     void RestoreMap() const;
 

@@ -1,0 +1,109 @@
+#include "platform/storage/Folders.h"
+#include "platform/storage/Preferences.h"
+#include "support/Journey.h"
+#include "support/ScreenReader.h"
+
+namespace {
+
+/// The real window as a screen reader's user finds it: a layer on top is read alone, and Tab stays in it.
+class ScreenReaderJourney : public Journey {
+protected:
+    /// Starts the app's executable as a guest who has accepted the introduction, on the hub.
+    void StartAsGuest() {
+        Preferences store(PersistentDataPath() + "/preferences.json");
+        store.SetString("configuration", R"({"accept": true})");
+        store.Save();
+        reader.StartApp();
+        reader.WaitFor(
+            [](const Json& tree) { return ScreenReader::Find(tree, "push button", "Menu").has_value(); },
+            "the hub");
+    }
+
+    static bool IsIn(const ScreenReader::Heard& heard, const Json& layer) {
+        return heard.node == layer || std::ranges::find(heard.above, layer) != heard.above.end();
+    }
+    /// Every node on view is the layer or lies in it, but for the window that holds it.
+    static void ExpectReadAlone(const Json& tree, const Json& layer) {
+        for (const ScreenReader::Heard& heard : ScreenReader::OnView(tree))
+            if (const std::string role = heard.node.value("role", "");
+                role != "frame" && role != "application")
+                EXPECT_TRUE(IsIn(heard, layer))
+                    << heard.node.value("role", "") << " \"" << heard.node.value("name", "")
+                    << "\" is read beside the layer";
+    }
+    /// Tab and Shift+Tab, a few times each, never take the focus out of the layer.
+    void ExpectTabStaysIn(const QString& role, const QString& name) {
+        for (const QString key : {"Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "ISO_Left_Tab", "ISO_Left_Tab"}) {
+            reader.Keys({key});
+            const Json tree =
+                reader.WaitFor([](const Json& tree) { return ScreenReader::Focused(tree).has_value(); },
+                               "a focused control");
+            const auto layer = ScreenReader::Find(tree, role, name);
+            ASSERT_TRUE(layer) << "the layer went";
+            const auto focused = ScreenReader::Focused(tree);
+            EXPECT_TRUE(IsIn(*focused, *layer))
+                << key.toStdString() << " went to \"" << focused->node.value("name", "") << "\"";
+        }
+    }
+
+    ScreenReader reader;
+};
+
+TEST_F(ScreenReaderJourney, TheWizardOverTheSignInIsReadAloneAndKeepsTheKeys) {
+    StartAsGuest();
+    reader.TabTo("Se connecter");
+    reader.Keys({"Return"});
+    reader.WaitFor(
+        [](const Json& tree) {
+            return ScreenReader::Find(tree, "push button", "Créer un compte").has_value();
+        },
+        "the sign-in screen");
+    reader.TabTo("Créer un compte");
+    reader.Keys({"Return"});
+    const Json tree = reader.WaitFor(
+        [](const Json& tree) { return ScreenReader::Find(tree, "dialog", "Créer un compte").has_value(); },
+        "the wizard");
+    ExpectReadAlone(tree, *ScreenReader::Find(tree, "dialog", "Créer un compte"));
+    ExpectTabStaysIn("dialog", "Créer un compte");
+
+    reader.TabTo("Fermer");
+    reader.Keys({"Return"});
+    const Json after = reader.WaitFor(
+        [](const Json& tree) { return !ScreenReader::Find(tree, "dialog", "Créer un compte"); },
+        "the wizard's end");
+    EXPECT_TRUE(ScreenReader::Find(after, "push button", "Se connecter"))
+        << "the sign-in screen is not read again";
+}
+
+TEST_F(ScreenReaderJourney, TheSideMenuOverTheHubIsReadAloneAndKeepsTheKeys) {
+    StartAsGuest();
+    reader.TabTo("Menu");
+    reader.Keys({"Return"});
+    const Json tree =
+        reader.WaitFor([](const Json& tree) { return ScreenReader::Find(tree, "panel", "Menu").has_value(); },
+                       "the side menu");
+    ExpectReadAlone(tree, *ScreenReader::Find(tree, "panel", "Menu"));
+    ExpectTabStaysIn("panel", "Menu");
+}
+
+TEST_F(ScreenReaderJourney, TheMaintenanceNoticeIsAnAlertReadAlone) {
+    Launch();
+    SignIn("jubo");
+    QuitApp();
+    server.Post("maintenance", {{"reason", "travaux"}});
+    reader.Listen(8s);
+    reader.StartApp();
+    const QString notice = "L'application est en maintenance: travaux";
+    const Json tree = reader.WaitFor(
+        [&](const Json& tree) { return ScreenReader::Find(tree, "alert", notice).has_value(); },
+        "the notice");
+    const Json alert = *ScreenReader::Find(tree, "alert", notice);
+    ExpectReadAlone(tree, alert);
+    ASSERT_EQ(alert.at("children").size(), 1u);
+    EXPECT_EQ(alert.at("children").at(0).value("name", ""), "Retour");
+    ExpectTabStaysIn("alert", notice);
+    EXPECT_THAT(reader.Told(), testing::Contains(Json({{"role", "alert"}, {"name", notice.toStdString()}})))
+        << "the notice was not announced when it showed";
+}
+
+}  // namespace

@@ -1,0 +1,143 @@
+#include "support/ScreenReader.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+
+namespace {
+
+/// The system's Python: the one with the AT-SPI bindings.
+constexpr auto Python = "/usr/bin/python3";
+constexpr auto Reader = SOURCE_DIR "/tests/support/atspi.py";
+constexpr int PatienceMs = 20000;
+
+void Collect(const Json& node, std::vector<Json>& above, std::vector<ScreenReader::Heard>& heard) {
+    const bool onView = node.value("showing", false);
+    if (onView) heard.push_back({node, above});
+    if (!onView && node.value("role", "") != "application") return;
+    above.push_back(node);
+    for (const Json& child : node.at("children")) Collect(child, above, heard);
+    above.pop_back();
+}
+
+}  // namespace
+
+ScreenReader::ScreenReader() {
+    const QString address = bus.StartAndReadLine("dbus-daemon", {"--session", "--print-address", "--nofork"});
+    environment.insert("DBUS_SESSION_BUS_ADDRESS", address);
+    launcher.setProcessEnvironment(environment);
+    launcher.start("/usr/libexec/at-spi-bus-launcher", {"--launch-immediately"});
+    if (!launcher.waitForStarted()) throw Failure("The accessibility bus did not start");
+}
+
+ScreenReader::~ScreenReader() {
+    StopApp();
+    launcher.Kill();
+    bus.Kill();
+}
+
+void ScreenReader::StartApp() {
+    QProcessEnvironment appEnvironment = environment;
+    appEnvironment.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    appEnvironment.remove("QT_QPA_PLATFORM");
+    app.setProcessEnvironment(appEnvironment);
+    app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    app.start(BUILD_DIR "/jubolark", QStringList());
+    if (!app.waitForStarted()) throw Failure("The app did not start");
+    WaitFor([](const Json& tree) { return !OnView(tree).empty(); }, "the app's tree");
+}
+
+void ScreenReader::StopApp() {
+    app.Kill();
+}
+
+QString ScreenReader::Run(const QStringList& arguments) const {
+    QProcess reader;
+    reader.setProcessEnvironment(environment);
+    reader.start(Python, QStringList{Reader} + arguments);
+    if (!reader.waitForFinished(PatienceMs) || reader.exitCode() != 0)
+        throw Failure("The reader failed at " + arguments.join(' ') + ": " + reader.readAllStandardError());
+    return QString::fromUtf8(reader.readAllStandardOutput());
+}
+
+QString ScreenReader::Describe(const Json& tree) {
+    QStringList heard;
+    for (const Heard& one : OnView(tree))
+        heard << QString::fromStdString(one.node.value("role", "") + " \"" + one.node.value("name", "") +
+                                        '"' + (one.node.value("focused", false) ? " (focused)" : ""));
+    return heard.join(", ");
+}
+
+Json ScreenReader::Tree() const {
+    return ParseJson(Run({"tree", "jubolark"}));
+}
+
+void ScreenReader::Keys(const QStringList& keys) const {
+    Run(QStringList{"keys", "jubolark"} + keys);
+}
+
+void ScreenReader::TabTo(const QString& name) const {
+    constexpr int MostStops = 80;
+    for (int stop = 0; stop < MostStops; ++stop) {
+        const Json tree = Tree();
+        if (const auto focused = Focused(tree);
+            focused && focused->node.value("name", "") == name.toStdString())
+            return;
+        Keys({"Tab"});
+    }
+    throw Failure("Tab never reached " + name + ". On view: " + Describe(Tree()));
+}
+
+void ScreenReader::Press(const QString& name) const {
+    Run({"press", "jubolark", name});
+}
+
+Json ScreenReader::WaitFor(const std::function<bool(const Json&)>& condition, const QString& what) const {
+    QElapsedTimer clock;
+    clock.start();
+    QString failure;
+    while (clock.elapsed() < PatienceMs) {
+        try {
+            const Json tree = Tree();
+            if (condition(tree)) return tree;
+            failure = "On view: " + Describe(tree);
+        } catch (const Failure& reading) {
+            failure = reading.what();  // The app may not be on the bus yet.
+        }
+        QThread::msleep(100);
+    }
+    throw Failure("The screen reader never found " + what + ". " + failure);
+}
+
+void ScreenReader::Listen(Seconds duration) {
+    listener.setProcessEnvironment(environment);
+    const QString ready =
+        listener.StartAndReadLine(Python, {Reader, "listen", QString::number(duration.count())});
+    if (ready != "listening") throw Failure("The reader does not listen: " + ready);
+}
+
+Json ScreenReader::Told() {
+    if (!listener.waitForFinished(PatienceMs) || listener.exitCode() != 0)
+        throw Failure("The reader did not finish listening: " + listener.readAllStandardError());
+    return ParseJson(listener.readAll());
+}
+
+std::vector<ScreenReader::Heard> ScreenReader::OnView(const Json& tree) {
+    std::vector<Heard> heard;
+    std::vector<Json> above;
+    Collect(tree, above, heard);
+    return heard;
+}
+
+std::optional<Json> ScreenReader::Find(const Json& tree, const QString& role, const QString& name) {
+    for (const Heard& one : OnView(tree))
+        if (one.node.value("role", "") == role.toStdString() &&
+            one.node.value("name", "") == name.toStdString())
+            return one.node;
+    return std::nullopt;
+}
+
+std::optional<ScreenReader::Heard> ScreenReader::Focused(const Json& tree) {
+    for (const Heard& one : OnView(tree))
+        if (one.node.value("focused", false)) return one;
+    return std::nullopt;
+}
