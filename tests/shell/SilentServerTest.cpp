@@ -117,6 +117,44 @@ TEST_F(SilentServerTest, AnEmitLostWithTheLinkShowsTheServersFiguresBeforeItCanB
     EXPECT_THAT(toasts, testing::IsEmpty());
 }
 
+TEST_F(SilentServerTest, TheRefreshAfterALostReplySaysOnlyWhatIsTrueAndEndsOnlyTheWaitItSettles) {
+    const auto loseUnderTheOverlay = [this] {
+        Busy().Show("Participation");
+        Http().SendHTTPRequestAsJSON("participatecontest", {{"id", "c1"}}, &listener,
+                                     [](const HTTPResponse&) {});
+        http->Take("participatecontest").Lose();
+        Advance();
+    };
+    // The overlay that covered the change is its wait, and ends with it.
+    loseUnderTheOverlay();
+    AnswerRefresh(37);
+    EXPECT_FALSE(Busy().IsShown());
+    EXPECT_EQ(LastToast(), Told);
+
+    // A wait that began since is another's.
+    loseUnderTheOverlay();
+    Busy().Hide();
+    Busy().Show("Chargement de la page...");
+    AnswerRefresh(36);
+    EXPECT_TRUE(Busy().IsShown()) << "the later wait keeps its veil";
+    Busy().Hide();
+
+    // A refresh that brings no record says so, and is asked again with the next connection.
+    toasts.clear();
+    loseUnderTheOverlay();
+    http->Reply("loading", {{"numberToLoad", 1}, {"hash", "fresh"}});
+    http->Reply("loading/0", {{"key", "avatars"}, {"value", "[]"}});
+    EXPECT_THAT(toasts,
+                testing::ElementsAre(
+                    "La connexion a été perdue avant la réponse du serveur. Votre solde n'a pas pu être "
+                    "mis à jour."));
+    EXPECT_FALSE(Busy().IsShown());
+    socket->SetConnected(false);
+    socket->SetConnected(true);
+    AnswerRefresh(35);
+    EXPECT_EQ(Text("bananas"), "35");
+}
+
 TEST_F(SilentServerTest, APlayersOwnWaitSaysSoWhereItCoversNoControl) {
     OpenProduct();
     Tap("Acheter");

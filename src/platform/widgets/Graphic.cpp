@@ -1,6 +1,8 @@
 #include "platform/widgets/Graphic.h"
 
 #include <QGuiApplication>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QStyleHints>
 
 #include "platform/loop/Log.h"
@@ -17,8 +19,23 @@ void Graphic::SetLayoutColor(const QColor& color) {
     if (std::exchange(layoutColor, color) != color) emit colorChanged();
 }
 
+namespace {
+QPointer<Graphic> tapped;
+}
+
 void Graphic::SetInteractable(bool value) {
-    if (std::exchange(interactable, value) != value) emit interactableChanged();
+    if (std::exchange(interactable, value) != value && waits == 0) emit interactableChanged();
+}
+
+Graphic* Graphic::Tapped() {
+    return tapped;
+}
+
+std::shared_ptr<void> Graphic::Wait() {
+    if (waits++ == 0 && interactable) emit interactableChanged();
+    return {nullptr, [self = QPointer(this)](void*) {
+                if (self && --self->waits == 0 && self->interactable) emit self->interactableChanged();
+            }};
 }
 
 void Graphic::SetPressed(bool value) {
@@ -26,8 +43,10 @@ void Graphic::SetPressed(bool value) {
 }
 
 void Graphic::Click() {
-    if (!interactable) return;
+    if (!IsInteractable()) return;
     const Action current = action;  // It may replace itself.
+    const QPointer<Graphic> outer = std::exchange(tapped, this);
+    const auto restore = qScopeGuard([&] { tapped = outer; });
     emit clicked();
     invoke(handler, argument);
     if (current) Guard(current);

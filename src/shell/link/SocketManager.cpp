@@ -4,6 +4,7 @@
 #include "shell/MainManager.h"
 #include "shell/config/Configuration.h"
 #include "shell/link/Effects.h"
+#include "shell/link/InFlight.h"
 #include "shell/link/UserRefresh.h"
 
 namespace {
@@ -40,8 +41,31 @@ void SocketManager::Emit(const QString& request, Json data, SocketLink::WhenDown
 }
 
 void SocketManager::Emit(const QString& request, Json data, Asker asker, Handler reply) {
+    std::shared_ptr<ChangeWait> wait;
+    if (EffectOf(request) == Effect::Change) {
+        wait = ChangeWait::Begin(request + '\n' + PrintJson(data) + '\n' + asker.Name());
+        if (!wait) return Log::Info(request + " is on its way already: not sent twice");
+    }
     Emit(request, data);
-    replies[request].push_back({std::move(data), std::move(asker), std::move(reply), Loop::Get().RealTime()});
+    const quint64 number = ++emits;
+    replies[request].push_back(
+        {std::move(data), std::move(asker), std::move(reply), Loop::Get().RealTime(), wait, number, false});
+    if (wait)
+        Loop::Get().AfterRealTime(this, ChangePatience, [this, request, number] { GiveUp(request, number); });
+    OnAwaitingChanged.Raise();
+}
+
+void SocketManager::GiveUp(const QString& request, quint64 number) {
+    const auto queue = replies.find(request);
+    if (queue == replies.end()) return;
+    const auto reply = std::ranges::find(queue->second, number, &AwaitedReply::number);
+    if (reply == queue->second.end()) return;
+    Log::Info("No reply to " + request + ", which may have reached the server: its outcome is unknown");
+    const auto overlay = reply->wait->Overlay();
+    auto held = std::make_shared<AwaitedReply>(std::exchange(*reply, {}));
+    reply->number = number;
+    reply->givenUp = true;
+    UserRefresh::Instance()->AfterUnknownOutcome(std::move(held), true, overlay);
     OnAwaitingChanged.Raise();
 }
 
@@ -78,12 +102,15 @@ void SocketManager::Listen(Listener listener) {
 void SocketManager::Deliver(const SocketEvent& event) {
     if (event.name == "disconnect") OnLinkLost();
     // The pushes of the lost connection went with it, and so may have the replies of changes.
-    if (event.name == "connect" && std::exchange(wasLost, false)) UserRefresh::Instance()->Refresh();
+    if (event.name == "connect" && (std::exchange(wasLost, false) || UserRefresh::Instance()->HasFailed()))
+        UserRefresh::Instance()->Refresh();
 
     // The listeners as they were before the reply's handler could add one.
     const auto heard = listeners;
-    if (const auto reply = TakeReply(event.name); reply && reply->asker.IsListening())
-        Guard([&] { reply->reply(event.argument); });
+    if (auto reply = TakeReply(event.name); reply && !reply->givenUp) {
+        if (reply->wait) reply->wait->Landed();
+        if (reply->asker.IsListening()) Guard([&] { reply->reply(event.argument); });
+    }
     for (const auto& listener : heard) {
         if (!listener->owner || listener->request != event.name) continue;
         if (listener->once) std::erase(listeners, listener);
@@ -105,7 +132,8 @@ std::optional<Seconds> SocketManager::AwaitedSince(Seconds notBefore) const {
     std::optional<Seconds> oldest;
     for (const auto& [request, queue] : replies)
         for (const AwaitedReply& reply : queue)
-            if (reply.sent >= notBefore && (!oldest || reply.sent < *oldest)) oldest = reply.sent;
+            if (!reply.givenUp && reply.sent >= notBefore && (!oldest || reply.sent < *oldest))
+                oldest = reply.sent;
     return oldest;
 }
 
@@ -119,8 +147,11 @@ void SocketManager::OnLinkLost() {
             ++queue;
             continue;
         }
-        for (AwaitedReply& reply : queue->second)
-            UserRefresh::Instance()->Hold(std::make_shared<AwaitedReply>(std::move(reply)), true);
+        for (AwaitedReply& reply : queue->second) {
+            if (reply.givenUp) continue;
+            const auto overlay = reply.wait ? reply.wait->Overlay() : std::nullopt;
+            UserRefresh::Instance()->Hold(std::make_shared<AwaitedReply>(std::move(reply)), true, overlay);
+        }
         queue = replies.erase(queue);
     }
     OnAwaitingChanged.Raise();
