@@ -41,6 +41,11 @@ void SocketManager::Emit(const QString& request, Json data, SocketLink::WhenDown
 }
 
 void SocketManager::Emit(const QString& request, Json data, Asker asker, Handler reply) {
+    Emit(request, std::move(data), std::move(asker), std::move(reply), {});
+}
+
+void SocketManager::Emit(const QString& request, Json data, Asker asker, Handler reply,
+                         UserRefresh::Settle settle) {
     std::shared_ptr<ChangeWait> wait;
     if (EffectOf(request) == Effect::Change) {
         wait = ChangeWait::Begin(request + '\n' + PrintJson(data) + '\n' + asker.Name());
@@ -48,8 +53,8 @@ void SocketManager::Emit(const QString& request, Json data, Asker asker, Handler
     }
     Emit(request, data);
     const quint64 number = ++emits;
-    replies[request].push_back(
-        {std::move(data), std::move(asker), std::move(reply), Loop::Get().RealTime(), wait, number, false});
+    replies[request].push_back({std::move(data), std::move(asker), std::move(reply), Loop::Get().RealTime(),
+                                std::move(settle), wait, number, false});
     if (wait)
         Loop::Get().AfterRealTime(this, ChangePatience, [this, request, number] { GiveUp(request, number); });
     OnAwaitingChanged.Raise();
@@ -61,12 +66,25 @@ void SocketManager::GiveUp(const QString& request, quint64 number) {
     const auto reply = std::ranges::find(queue->second, number, &AwaitedReply::number);
     if (reply == queue->second.end()) return;
     Log::Info("No reply to " + request + ", which may have reached the server: its outcome is unknown");
-    const auto overlay = reply->wait->Overlay();
-    auto held = std::make_shared<AwaitedReply>(std::exchange(*reply, {}));
+    HoldUnknown(std::exchange(*reply, {}), true);
     reply->number = number;
     reply->givenUp = true;
-    UserRefresh::Instance()->AfterUnknownOutcome(std::move(held), true, overlay);
     OnAwaitingChanged.Raise();
+}
+
+void SocketManager::HoldUnknown(AwaitedReply reply, bool refreshNow) {
+    const auto overlay = reply.wait ? reply.wait->Overlay() : std::nullopt;
+    UserRefresh::Settle settle;
+    if (reply.settle)
+        settle = [settle = std::exchange(reply.settle, {}), asker = reply.asker](
+                     bool refreshed, std::shared_ptr<void> waiter) {
+            return asker.IsListening() && settle(refreshed, std::move(waiter));
+        };
+    auto held = std::make_shared<AwaitedReply>(std::move(reply));
+    if (refreshNow)
+        UserRefresh::Instance()->AfterUnknownOutcome(std::move(held), true, overlay, std::move(settle));
+    else
+        UserRefresh::Instance()->Hold(std::move(held), true, overlay, std::move(settle));
 }
 
 void SocketManager::Emit(const QString& request, Asker asker, Handler reply) {
@@ -147,11 +165,8 @@ void SocketManager::OnLinkLost() {
             ++queue;
             continue;
         }
-        for (AwaitedReply& reply : queue->second) {
-            if (reply.givenUp) continue;
-            const auto overlay = reply.wait ? reply.wait->Overlay() : std::nullopt;
-            UserRefresh::Instance()->Hold(std::make_shared<AwaitedReply>(std::move(reply)), true, overlay);
-        }
+        for (AwaitedReply& reply : queue->second)
+            if (!reply.givenUp) HoldUnknown(std::move(reply), false);
         queue = replies.erase(queue);
     }
     OnAwaitingChanged.Raise();

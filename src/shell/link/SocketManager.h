@@ -6,6 +6,7 @@
 #include "platform/net/SocketLink.h"
 #include "shell/link/Asker.h"
 #include "shell/link/RequestResult.h"
+#include "shell/link/UserRefresh.h"
 #include "shell/util/Singleton.h"
 
 class ChangeWait;
@@ -38,6 +39,8 @@ public:
     /// again.
     void Emit(const QString& request, Json data, Asker asker, Handler reply);
     void Emit(const QString& request, Asker asker, Handler reply);
+    /// A change that its asker settles itself when its outcome is unknown, if it still listens then.
+    void Emit(const QString& request, Json data, Asker asker, Handler reply, UserRefresh::Settle settle);
 
     /// Every event of that name, until the owner is gone.
     void On(const QString& request, QObject* owner, Handler handler);
@@ -95,6 +98,7 @@ private:
         Asker asker;
         Handler reply;
         Seconds sent{};
+        UserRefresh::Settle settle;
         /// The player's, for a change.
         std::shared_ptr<ChangeWait> wait;
         quint64 number = 0;
@@ -107,6 +111,8 @@ private:
     std::optional<AwaitedReply> TakeReply(const QString& request);
     void OnLinkLost();
     void GiveUp(const QString& request, quint64 number);
+    /// Holds a change whose outcome is unknown until the record is fresh.
+    static void HoldUnknown(AwaitedReply reply, bool refreshNow);
     Routine Heartbeat();
     void RegisterPushes();
 

@@ -8,9 +8,11 @@ void UserRefresh::Refresh() {
     if (!run) Run();
 }
 
-void UserRefresh::Hold(std::shared_ptr<void> waiter, bool awaited, std::optional<quint64> overlay) {
-    next.held.push_back(std::move(waiter));
+void UserRefresh::Hold(std::shared_ptr<void> waiter, bool awaited, std::optional<quint64> overlay,
+                       Settle settle) {
     if (overlay) next.overlays.push_back(*overlay);
+    if (settle) return next.settled.emplace_back(std::move(settle), std::move(waiter)), void();
+    next.held.push_back(std::move(waiter));
     next.awaited |= awaited;
 }
 
@@ -60,12 +62,19 @@ void UserRefresh::OnPackage(const HTTPResponse& response, int index, int count, 
 void UserRefresh::Finish(bool refreshed) {
     delete std::exchange(run, nullptr);
     failed = !refreshed;
-    const Waiters settled = std::exchange(settling, {});
+    Waiters settled = std::exchange(settling, {});
     // The overlay's waits that covered the changes are over; a later one is another's.
     for (const quint64 overlay : settled.overlays) Busy().End(overlay);
-    if (!refreshed)
-        Toast::Show(settled.awaited ? ToldNotRefreshed : NotRefreshed);
-    else if (settled.awaited)
-        Toast::Show(Config().SignedInUser() ? ToldSignedIn : Told);
-    if (wanted || !next.held.empty()) Run();
+    bool toldByScreens = false;
+    for (auto& settler : settled.settled) {
+        bool told = false;
+        Guard([&] { told = settler.first(refreshed, std::move(settler.second)); });
+        settled.awaited |= !told;
+        toldByScreens |= told;
+    }
+    if (settled.awaited)
+        Toast::Show(!refreshed ? ToldNotRefreshed : Config().SignedInUser() ? ToldSignedIn : Told);
+    else if (!refreshed && !toldByScreens)
+        Toast::Show(NotRefreshed);
+    if (wanted || !next.held.empty() || !next.settled.empty()) Run();
 }

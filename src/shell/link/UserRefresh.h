@@ -18,6 +18,11 @@ class UserRefresh : public SceneObject, public Singleton<UserRefresh> {
     QML_ELEMENT
 
 public:
+    /// How a screen settles a change of its own whose outcome is unknown, once the record has been asked for:
+    /// with whether it was brought, and what waited on the change, to keep as long as it asks more. It
+    /// returns whether it told the player; if not, the link does.
+    using Settle = std::function<bool(bool refreshed, std::shared_ptr<void> waiter)>;
+
     static constexpr auto Told = "La connexion a été perdue avant la réponse du serveur.";
     static constexpr auto ToldSignedIn =
         "La connexion a été perdue avant la réponse du serveur. Votre solde a été mis à jour.";
@@ -30,11 +35,13 @@ public:
     /// Holds `waiter` until a refresh asked from now on is over. With `awaited`, the player was waiting for
     /// the change and is told. `overlay` is the busy overlay's wait that covered the change, which ends then.
     /// The refresh itself is for the caller to ask, when the server may have done it.
-    void Hold(std::shared_ptr<void> waiter, bool awaited, std::optional<quint64> overlay = {});
+    /// With `settle`, the screen that waited settles it then.
+    void Hold(std::shared_ptr<void> waiter, bool awaited, std::optional<quint64> overlay = {},
+              Settle settle = {});
     /// Holds it and asks at once.
-    void AfterUnknownOutcome(std::shared_ptr<void> waiter, bool awaited,
-                             std::optional<quint64> overlay = {}) {
-        Hold(std::move(waiter), awaited, overlay);
+    void AfterUnknownOutcome(std::shared_ptr<void> waiter, bool awaited, std::optional<quint64> overlay = {},
+                             Settle settle = {}) {
+        Hold(std::move(waiter), awaited, overlay, std::move(settle));
         Refresh();
     }
     /// The last refresh brought no record of the player's: the next connection asks again.
@@ -47,6 +54,7 @@ private:
     struct Waiters {
         std::vector<std::shared_ptr<void>> held;
         std::vector<quint64> overlays;
+        std::vector<std::pair<Settle, std::shared_ptr<void>>> settled;
         bool awaited = false;
     };
 
