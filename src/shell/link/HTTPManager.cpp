@@ -100,6 +100,10 @@ void HTTPManager::Send(std::shared_ptr<Request> request, Seconds resendDelay) {
             if (request->wait) request->wait->Landed();
             if (callback && request->asker.IsListening()) Guard([&] { callback(*outcome.response); });
             request->wait.reset();
+        } else if (request->effect == Effect::Read && request->callback && !request->asker.IsListening()) {
+            // Nobody waits for it any more: it is no longer sent, nor anybody's wait.
+            Log::Info("No response to " + request->name + ", which nobody waits for any more");
+            StopWaiting(*request);
         } else if (!outcome.mayHaveArrived || request->effect == Effect::Read) {
             if (resendDelay == FirstResendDelay)
                 Log::Info("No response to " + request->name + "; sending it again");
