@@ -119,7 +119,7 @@ TEST_F(SilentServerTest, APurchaseOrConversionWhoseReplyIsLostEndsAsTheServerEnd
         if (isPurchase) {
             EXPECT_FALSE(Find<Button>(button)->IsInteractable()) << "until the products are known";
             const Json scarf{
-                {"id", "scarf"}, {"name", "scarf"}, {"status", true}, {"ns", "foot"}, {"code", "X"}};
+                {"id", "purchase-9"}, {"name", "scarf"}, {"status", true}, {"ns", "foot"}, {"code", "X"}};
             http->Reply("getuserproducts", {{"products", done ? Json::array({scarf}) : Json::array()}});
             EXPECT_EQ(
                 http->Reply(

@@ -46,9 +46,10 @@ bool ProductModal::SettleUnknownPurchase(bool refreshed, qint64 bananasBefore, c
     // The button stays locked, and the notice told, until both answers are in.
     Http().SendHTTPRequestAsJSON(
         "getuserproducts", {{"appUUID", Config().appUUID}}, this, [=, this](const HTTPResponse& bought) {
-            const bool owned =
-                std::ranges::any_of(ArrayField<ProductBought>(bought.AsJson(), "products"),
-                                    [this](const ProductBought& one) { return one.id == product.id; });
+            // A bought product carries the id of its purchase: it is known by its name and its space.
+            const bool owned = std::ranges::any_of(
+                ArrayField<ProductBought>(bought.AsJson(), "products"),
+                [&](const ProductBought& one) { return one.name == product.name && one.ns == space; });
             Http().SendHTTPRequestAsJSON(
                 "getpartnerproducts", {{"namespace", space}}, this, [=, this](const HTTPResponse& listed) {
                     const Json reply = listed.AsJson();
