@@ -1,5 +1,7 @@
 // Every change that the player starts, tapped while the server says nothing.
 
+#include <QAccessible>
+
 #include "hostile/HostileReplies.h"
 #include "platform/widgets/Graphic.h"
 #include "shell/link/Effects.h"
@@ -63,8 +65,12 @@ TEST_F(FrozenServer, EveryChangeThePlayerStartsWaitsTakesNoSecondTapAndSaysSoAft
         // Sent by a tap, and not by a throw or a step of a form. A control that went with its row, as a
         // notification's, can take no second tap either.
         if (Taps() > tapsBefore && name != "ar-useball") {
-            if (const Graphic* control = TappedControl())
+            if (Graphic* control = TappedControl()) {
                 EXPECT_FALSE(control->IsInteractable()) << "the control that sent it waits";
+                Draw();
+                EXPECT_NE(QAccessible::queryAccessibleInterface(control)->role(), QAccessible::Button)
+                    << "a screen reader hears no button while it waits";
+            }
             TapAt(LastTap());
         }
         Advance(9.5s);
