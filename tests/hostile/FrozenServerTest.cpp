@@ -41,7 +41,8 @@ protected:
 };
 
 TEST_F(FrozenServer, EveryChangeThePlayerStartsWaitsTakesNoSecondTapAndSaysSoAfterTenSeconds) {
-    // Nobody waits for these: their effect shows at once, or they are told along the way to another screen.
+    // Sent without a reply: their effect shows at once, or they are told along the way to another screen.
+    // Leaving the opponent queue is part of the search, which is an idle wait and says nothing.
     const QStringList untold{"enter-namespace", "announcements-viewed", "forgot",
                              "view-regie",      "api:cancelinviteduel", "api:notif-on",
                              "api:notif-off",   "api:duel-leavequeue"};
