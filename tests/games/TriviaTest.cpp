@@ -34,10 +34,11 @@ TEST_F(TriviaTest, CountsThePlayAndRunsTheBarUntilTheAnswer) {
     Tap("Trois");
     Advance(3s);
     EXPECT_DOUBLE_EQ(Find<FillBar>("loadingBar")->AnchorMin(), 0.2);
-    EXPECT_TRUE(IsVisible("again"));
+    EXPECT_FALSE(IsVisible("again")) << "no next question while the answer waits for its verdict";
 
     EXPECT_EQ(http->Reply("trivia-answer", {{"success", true}}), Json({{"answer", true}, {"appUUID", "u1"}}));
     EXPECT_EQ(http->Count("trivia-answer"), 0);
+    EXPECT_TRUE(IsVisible("again"));
     EXPECT_EQ(Text("answer2"), "BIEN JOUÉ ! \n + 1 <sprite index=[0]>");
     EXPECT_EQ(Find<Button>("answer2")->Color(), QColor(0, 128, 0));
 }
@@ -45,14 +46,14 @@ TEST_F(TriviaTest, CountsThePlayAndRunsTheBarUntilTheAnswer) {
 TEST_F(TriviaTest, GuardsEachQuestionUntilItsOwnVerdict) {
     http->Reply("trivia-request", Granted());
     Tap("Trois");
-    const auto firstVerdict = http->Take("trivia-answer");
     Advance(5s);
+    EXPECT_FALSE(IsVisible("again"));
+    http->Reply("trivia-answer", {{"success", true}});
     Tap("again");
     http->Reply("trivia-request", Granted({"Oui", "Non"}));
     EXPECT_FALSE(IsVisible("answer3"));
 
     Tap("Oui");
-    firstVerdict.Reply({{"success", true}});
     Tap("ShowHomePartner");
     EXPECT_EQ(Screen(), "TriviaPanel");
     EXPECT_TRUE(Config().currentNamespace);

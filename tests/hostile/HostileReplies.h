@@ -32,11 +32,12 @@ protected:
 
     std::vector<Exchange> exchanges;
 
-private:
     /// Answers all that the app asks, and lets time pass for as long as it makes the player wait.
     void Settle();
-    void ServeMedia();
     void GoHome();
+
+private:
+    void ServeMedia();
     bool TapIfReachable(const QString& path);
 
     // The table, in Exchanges.cpp.

@@ -146,12 +146,56 @@ TEST_F(LostServer, APurchaseLostWithTheServerIsNotSentAgainAndTheRecordIsAskedFo
     EXPECT_FALSE(Find<Button>("ProductModal/Acheter")->IsInteractable());
 
     server.Start();
-    WaitForToast("Votre solde a été mis à jour");
+    WaitForToast("Votre achat n'a pas été effectué. Vous pouvez réessayer.");
     EXPECT_EQ(Text("ProductModal/remaining"), "210 <sprite index=[0]>");
     Tap("Acheter");
     WaitFor([this] { return !IsVisible("ProductModal"); }, "the purchase");
     EXPECT_EQ(Text("bananas"), "210");
     EXPECT_EQ(server.Requests("api:buypartnerproduct").size(), 1);
+}
+
+TEST_F(LostServer, APurchaseThatTheServerMadeWhileItsReplyWasLostClosesAsAfterASuccess) {
+    Launch();
+    SignIn();
+    EnterSpace("aubelac");
+    Tap("aubelac-echarpe");
+    server.Freeze();
+    QElapsedTimer frozen;
+    frozen.start();
+    Tap("Acheter");
+    WaitFor([] { return !Socket().Link().IsConnected(); }, "the socket to give up");
+    QTest::qWait(std::max(0, static_cast<int>(50'000 - frozen.elapsed())));
+    server.Thaw();
+
+    WaitForToast("Votre achat a bien été effectué : retrouvez « Écharpe du club » dans vos achats.");
+    EXPECT_FALSE(IsVisible("ProductModal"));
+    EXPECT_EQ(Text("bananas"), "210");
+    EXPECT_TRUE(toasts.filter("Vous pouvez réessayer").isEmpty());
+    EXPECT_EQ(server.Requests("api:buypartnerproduct").size(), 1);
+}
+
+TEST_F(LostServer, APromoCodeOnAFrozenServerWaitsOnItsButtonAndIsSentOnce) {
+    Launch();
+    SignIn();
+    Tap("Boutique");
+    Type("codePromo", "BANANE10");
+    server.Freeze();
+    QElapsedTimer frozen;
+    frozen.start();
+    Tap("Valider");
+    QTest::qWait(3'000);
+    EXPECT_FALSE(Find<Button>("ShopPanel/Valider")->IsInteractable());
+    Tap("codePromo");
+    Press(Qt::Key_Return);  // A second try, from the field.
+    WaitFor([this] { return Shows(Notice); }, "the connection notice");
+    EXPECT_GE(frozen.elapsed(), 9'500);
+    QTest::qWait(std::max(0, static_cast<int>(40'000 - frozen.elapsed())));
+    server.Thaw();
+
+    WaitForToast("Bravo, votre code a été activé !");
+    WaitFor([this] { return Find<Button>("ShopPanel/Valider")->IsInteractable(); }, "the button back");
+    EXPECT_TRUE(toasts.filter("pas valide").isEmpty());
+    EXPECT_EQ(server.Requests("shop-usepromo").size(), 1);
 }
 
 TEST_F(LostServer, AParticipationIsSentOnceWhetherTheServerIsFrozenOrStopped) {
@@ -248,13 +292,11 @@ TEST_F(LostServer, AConversionCutByAFrozenServerShowsWhatTheServerDid) {
 
     QElapsedTimer refreshed;
     refreshed.start();
-    WaitForToast("Votre solde a été mis à jour");
+    WaitForToast("Vos 10 bananes ont bien été converties en 1 ananas.");
     EXPECT_LT(refreshed.elapsed(), 10'000);
     EXPECT_EQ(server.Requests("api:convert-banana").size(), 1);
     EXPECT_EQ(Text("bananas"), "240");
-    ASSERT_TRUE(IsVisible("ConvertModal"));
-    EXPECT_EQ(Text("currentBananaText"), "X230");
-    EXPECT_TRUE(Find<Button>("ConvertModal/Convertir")->IsInteractable());
+    EXPECT_FALSE(IsVisible("ConvertModal")) << "it closes as after a success";
 }
 
 TEST_F(LostServer, AReplyThatComesLateActsOnItsOwnPurchaseOnly) {

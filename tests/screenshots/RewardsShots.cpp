@@ -86,6 +86,15 @@ TEST_F(Screenshots, ConnectionNotice) {
     server.Thaw();
     WaitFor([this] { return !IsVisible("ConvertModal"); }, "the conversion");
 
+    // A promo code, its button waiting.
+    Type("codePromo", "BANANE10");
+    server.Freeze();
+    Tap("Valider");
+    WaitFor([&] { return Shows(notice); }, "the notice over the shop");
+    shootBothSizes("ConnectionNotice-ShopPanel");
+    server.Thaw();
+    WaitForToast("Bravo, votre code a été activé !");
+
     // A guest's start with no server.
     ChooseInMenu("Se déconnecter");
     Tap("Logout");

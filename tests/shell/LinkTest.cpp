@@ -1,4 +1,5 @@
 #include "games/duel/Duel.h"
+#include "shell/link/InFlight.h"
 #include "support/ScreenTest.h"
 
 namespace {
@@ -19,6 +20,45 @@ TEST_F(LinkTest, AnUnansweredRequestIsSentAgainLessAndLessOften) {
     EXPECT_EQ(request.body, Json({{"a b", "é&=+%"}}));
     request.ReplyRaw("", 500);
     EXPECT_EQ(status, 500);
+}
+
+TEST_F(LinkTest, AReadThatNobodyWaitsForStopsAndAnUnansweredChangeEndsAsAnUnknownOutcome) {
+    SignIn();
+    auto asker = std::make_unique<QObject>();
+    Http().SendHTTPRequestAsJSON("getquote", {}, asker.get(), [](const HTTPResponse&) {});
+    http->Take("getquote").GiveNoResponse();
+    Advance(1s);
+    ASSERT_EQ(http->Count("getquote"), 1) << "sent again while it is awaited";
+    asker.reset();
+    http->Take("getquote").GiveNoResponse();
+    Advance(10s);
+    EXPECT_EQ(http->Count("getquote"), 0);
+    EXPECT_FALSE(Http().SilentSince()) << "nobody's wait any more";
+
+    // The link stays up, and the server never answers the change.
+    InFlight conversion;
+    std::vector<Json> replies;
+    const Seconds sent = Loop::Get().RealTime();
+    Socket().Emit("api:convert-banana", {{"banana", 10}}, &listener,
+                  [&, held = conversion.Hold()](const Json& reply) { replies.push_back(reply); });
+    Advance(ChangePatience - 1s);
+    EXPECT_TRUE(conversion.IsHeld());
+    EXPECT_TRUE(Socket().AwaitedSince(sent));
+    EXPECT_EQ(http->Count("loading"), 0);
+    Advance(2s);
+    EXPECT_FALSE(Socket().AwaitedSince(sent)) << "it awaits no more";
+    http->Reply("loading", {{"numberToLoad", 1}, {"hash", "fresh"}});
+    http->Reply("loading/0", {{"key", "user"}, {"value", PrintJson(ToJson(Config().RequireUser()))}});
+    EXPECT_FALSE(conversion.IsHeld()) << "free once the record is fresh";
+    EXPECT_EQ(LastToast(),
+              "La connexion a été perdue avant la réponse du serveur. Votre solde a été mis à jour.");
+
+    // Its reply, should it come after all, is not taken for the next one's.
+    Socket().Emit("api:convert-banana", {{"banana", 20}}, &listener,
+                  [&](const Json& reply) { replies.push_back(reply); });
+    socket->Push("api:convert-banana", 1);
+    socket->Push("api:convert-banana", 2);
+    EXPECT_THAT(replies, testing::ElementsAre(2));
 }
 
 TEST_F(LinkTest, EveryEmitCarriesTheCredentialsLastAndTakesOneReplyInTheOrderSent) {

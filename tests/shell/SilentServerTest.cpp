@@ -16,11 +16,12 @@ protected:
         SetSpace();
     }
     /// Answers the refresh of the player's record with the server's figure.
-    void AnswerRefresh(int bananas) {
+    void AnswerRefresh(int bananas, int ananas = 3) {
         ASSERT_EQ(http->Count("loading"), 1) << "the player's record is asked for";
         http->Reply("loading", {{"numberToLoad", 3}, {"hash", "fresh"}});
         User user = Config().RequireUser();
         user.bananas = bananas;
+        user.ananas = ananas;
         http->Reply("loading/0", {{"key", "user"}, {"value", PrintJson(ToJson(user))}});
         Advance();
     }
@@ -77,20 +78,38 @@ TEST_F(SilentServerTest, AChangeIsSentAgainOnlyWhenItSurelyNeverLeft) {
     }
 }
 
-TEST_F(SilentServerTest, AnEmitLostWithTheLinkShowsTheServersFiguresBeforeItCanBeSentAgain) {
-    const std::tuple<const char*, const char*, std::function<void()>, const char*> modals[] = {
-        {"api:convert-banana", "ConvertModal/Convertir",
-         [this] {
-             Gui().Open("ConvertModal");
-             Tap("OnConvertUp");
-         },
-         "currentBananaText"},
-        {"api:buypartnerproduct", "ProductModal/Acheter", [this] { OpenProduct(); }, "remaining"},
+TEST_F(SilentServerTest, APurchaseOrConversionWhoseReplyIsLostEndsAsTheServerEndedIt) {
+    struct Case {
+        const char *request, *button;
+        bool done;
+        int bananas, ananas;
+        const char* told;
     };
-    int bananas = 40;
-    for (const auto& [request, button, open, figure] : modals) {
-        SCOPED_TRACE(request);
-        open();
+    const Case cases[] = {
+        {"api:convert-banana", "ConvertModal/Convertir", true, 30, 4,
+         "Vos 10 bananes ont bien été converties en 1 ananas."},
+        {"api:convert-banana", "ConvertModal/Convertir", false, 40, 3,
+         "La conversion n'a pas été faite. Vous pouvez réessayer."},
+        {"api:convert-banana", "ConvertModal/Convertir", false, 38, 3,
+         "Nous ne pouvons pas savoir si la conversion a été faite. Votre solde est à jour."},
+        {"api:buypartnerproduct", "ProductModal/Acheter", true, 25, 3,
+         "Votre achat a bien été effectué : retrouvez « scarf » dans vos achats."},
+        {"api:buypartnerproduct", "ProductModal/Acheter", false, 40, 3,
+         "Votre achat n'a pas été effectué. Vous pouvez réessayer."},
+        {"api:buypartnerproduct", "ProductModal/Acheter", false, 30, 3,
+         "Nous ne pouvons pas savoir si votre achat a été effectué. Votre solde et le stock sont à jour : "
+         "vérifiez vos achats avant de réessayer."},
+    };
+    for (const auto& [request, button, done, bananas, ananas, told] : cases) {
+        SCOPED_TRACE(told);
+        PushUser([](User& user) { user.bananas = 40, user.ananas = 3; });
+        const bool isPurchase = QString(request) == "api:buypartnerproduct";
+        if (isPurchase) {
+            OpenProduct();
+        } else {
+            Gui().Open("ConvertModal");
+            Tap("OnConvertUp");
+        }
         Tap(button);
         ASSERT_EQ(socket->Count(request), 1);
         socket->SetConnected(false);
@@ -98,18 +117,32 @@ TEST_F(SilentServerTest, AnEmitLostWithTheLinkShowsTheServersFiguresBeforeItCanB
         EXPECT_THAT(toasts, testing::IsEmpty()) << "its outcome is unknown";
         EXPECT_FALSE(Find<Button>(button)->IsInteractable());
         socket->SetConnected(true);
-        bananas -= 10;
-        AnswerRefresh(bananas);
-
+        AnswerRefresh(bananas, ananas);
+        if (isPurchase) {
+            EXPECT_FALSE(Find<Button>(button)->IsInteractable()) << "until the products are known";
+            const Json scarf{
+                {"id", "purchase-9"}, {"name", "scarf"}, {"status", true}, {"ns", "foot"}, {"code", "X"}};
+            http->Reply("getuserproducts", {{"products", done ? Json::array({scarf}) : Json::array()}});
+            EXPECT_EQ(
+                http->Reply(
+                    "getpartnerproducts",
+                    {{"products",
+                      {{{"id", "scarf"}, {"name", "scarf"}, {"price", "15"}, {"stock", "Plus que 2"}}}}}),
+                Json({{"namespace", "foot"}}));
+        }
         EXPECT_EQ(socket->Count(request), 1) << "never sent again";
         socket->Take(request);
-        EXPECT_EQ(Text("bananas"), QString::number(bananas));
-        const int left = bananas - (QString(request) == "api:convert-banana" ? 10 : 15);
-        EXPECT_THAT(Text(figure), HasText(QString::number(left)));
-        EXPECT_TRUE(Find<Button>(button)->IsInteractable());
-        EXPECT_EQ(LastToast(), Told);
+        EXPECT_THAT(toasts, testing::ElementsAre(told));
         toasts.clear();
-        Gui().HideModal(QString(button).section('/', 0, 0));
+        EXPECT_EQ(Text("bananas"), QString::number(bananas)) << "the server's figures";
+        const QString modal = QString(button).section('/', 0, 0);
+        EXPECT_EQ(IsVisible(modal), !done) << "it closes as after a success";
+        if (done) continue;
+        EXPECT_TRUE(Find<Button>(button)->IsInteractable()) << "it may be tried again";
+        const int left = bananas - (isPurchase ? 15 : 10);
+        EXPECT_THAT(Text(isPurchase ? "remaining" : "currentBananaText"), HasText(QString::number(left)));
+        if (isPurchase) EXPECT_EQ(Text("DisponibleText"), "Plus que 2");
+        Gui().HideModal(modal);
     }
     // A reconnection with nothing lost brings the record up to date too, silently.
     socket->SetConnected(false);
@@ -117,6 +150,44 @@ TEST_F(SilentServerTest, AnEmitLostWithTheLinkShowsTheServersFiguresBeforeItCanB
     AnswerRefresh(12);
     EXPECT_EQ(Text("bananas"), "12");
     EXPECT_THAT(toasts, testing::IsEmpty());
+}
+
+TEST_F(SilentServerTest, TheRefreshAfterALostReplySaysOnlyWhatIsTrueAndEndsOnlyTheWaitItSettles) {
+    const auto loseUnderTheOverlay = [this] {
+        Busy().Show("Participation");
+        Http().SendHTTPRequestAsJSON("participatecontest", {{"id", "c1"}}, &listener,
+                                     [](const HTTPResponse&) {});
+        http->Take("participatecontest").Lose();
+        Advance();
+    };
+    // The overlay that covered the change is its wait, and ends with it.
+    loseUnderTheOverlay();
+    AnswerRefresh(37);
+    EXPECT_FALSE(Busy().IsShown());
+    EXPECT_EQ(LastToast(), Told);
+
+    // A wait that began since is another's.
+    loseUnderTheOverlay();
+    Busy().Hide();
+    Busy().Show("Chargement de la page...");
+    AnswerRefresh(36);
+    EXPECT_TRUE(Busy().IsShown()) << "the later wait keeps its veil";
+    Busy().Hide();
+
+    // A refresh that brings no record says so, and is asked again with the next connection.
+    toasts.clear();
+    loseUnderTheOverlay();
+    http->Reply("loading", {{"numberToLoad", 1}, {"hash", "fresh"}});
+    http->Reply("loading/0", {{"key", "avatars"}, {"value", "[]"}});
+    EXPECT_THAT(toasts,
+                testing::ElementsAre(
+                    "La connexion a été perdue avant la réponse du serveur. Votre solde n'a pas pu être "
+                    "mis à jour."));
+    EXPECT_FALSE(Busy().IsShown());
+    socket->SetConnected(false);
+    socket->SetConnected(true);
+    AnswerRefresh(35);
+    EXPECT_EQ(Text("bananas"), "35");
 }
 
 TEST_F(SilentServerTest, APlayersOwnWaitSaysSoWhereItCoversNoControl) {

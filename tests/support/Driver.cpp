@@ -187,6 +187,9 @@ void Driver::Tap(QQuickItem* item) {
 }
 
 void Driver::TapAt(QPoint point) {
+    lastTap = point;
+    lastTapped = ItemAt(point);
+    ++taps;
     QTest::mouseClick(Window(), Qt::LeftButton, {}, point);
     QCoreApplication::sendPostedEvents();
 }

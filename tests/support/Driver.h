@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QQuickWindow>
 
 #include "app/App.h"
@@ -31,6 +32,10 @@ public:
     void Tap(const QString& path);
     void Tap(QQuickItem* item);
     void TapAt(QPoint point);
+    /// Where the last tap landed, and what it landed on.
+    QPoint LastTap() const { return lastTap; }
+    QQuickItem* LastTapped() const { return lastTapped; }
+    int Taps() const { return taps; }
     /// Replaces the text of an input.
     void Type(const QString& path, const QString& text);
     void Press(Qt::Key key);
@@ -63,4 +68,8 @@ protected:
 
 private:
     bool Reach(QQuickItem* item);
+
+    QPoint lastTap;
+    QPointer<QQuickItem> lastTapped;
+    int taps = 0;
 };

@@ -26,7 +26,7 @@ void TriviaPanel::OnShow(const Datas& datas, Callback callback) {
 
     ResetPanel();
     StopAllRoutines();
-    StartRoutine(RevealReplayButton());
+    replay = StartRoutine(RevealReplayButton());
     callback();
 }
 
@@ -82,9 +82,14 @@ Routine TriviaPanel::RevealReplayButton() {
 void TriviaPanel::OnAnswer(int index) {
     if (!board->Choose(index)) return;
     timeBar.Stop();
+    replay.Stop();
+    again->SetActive(false);
+    const auto held = judging.Hold([panel = QPointer(this)] {
+        if (panel) panel->again->SetActive(true);
+    });
     const Json body{{"answer", index == trivia.question_correct}, {"appUUID", Config().appUUID}};
     Http().SendHTTPRequestAsJSON("trivia-answer", body, this,
-                                 [this, asked = shownQuestions](const HTTPResponse& response) {
+                                 [this, held, asked = shownQuestions](const HTTPResponse& response) {
                                      if (asked != shownQuestions) return;
                                      leaving = true;
                                      CheckAnswer(Field<bool>(response.AsJson(), "success"));

@@ -2,6 +2,7 @@
 
 #include "games/trivia/AnswerBoard.h"
 #include "platform/json/Json.h"
+#include "shell/link/InFlight.h"
 #include "shell/navigation/Panel.h"
 
 /// One question of the quiz.
@@ -55,7 +56,9 @@ private:
     /// Counts the questions shown, so that a late verdict never lands on the next one.
     int shownQuestions = 0;
     bool leaving = false;
-    RoutineHandle timeBar;
+    RoutineHandle timeBar, replay;
+    /// The answer waits for the server's verdict: the next question is not offered meanwhile.
+    InFlight judging;
 };
 
 /// Asks before leaving the quiz for the hub.

@@ -1,6 +1,8 @@
 #include "platform/widgets/Graphic.h"
 
 #include <QGuiApplication>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QStyleHints>
 
 #include "platform/loop/Log.h"
@@ -18,13 +20,16 @@ void Graphic::SetLayoutColor(const QColor& color) {
     if (std::exchange(layoutColor, color) != color) emit colorChanged();
 }
 
+namespace {
+QPointer<Graphic> tapped;
+}
+
 void Graphic::SetInteractable(bool value) {
     if (interactable == value) return;
-    const bool took = TakesTaps();
+    const bool was = IsInteractable(), took = TakesTaps();
     if (!value) FocusHandoff::Leaving(this);
     interactable = value;
-    emit interactableChanged();
-    if (took != TakesTaps()) emit takesTapsChanged();
+    Tell(was, took);
 }
 
 void Graphic::OnClick(Action onClick) {
@@ -34,13 +39,37 @@ void Graphic::OnClick(Action onClick) {
     if (took != TakesTaps()) emit takesTapsChanged();
 }
 
+Graphic* Graphic::Tapped() {
+    return tapped;
+}
+
+// A control that waits keeps the focus: it is still there, and takes taps again once its reply has come.
+std::shared_ptr<void> Graphic::Wait() {
+    const bool was = IsInteractable(), took = TakesTaps();
+    ++waits;
+    Tell(was, took);
+    return {nullptr, [self = QPointer(this)](void*) {
+                if (!self) return;
+                const bool was = self->IsInteractable(), took = self->TakesTaps();
+                --self->waits;
+                self->Tell(was, took);
+            }};
+}
+
+void Graphic::Tell(bool was, bool took) {
+    if (was != IsInteractable()) emit interactableChanged();
+    if (took != TakesTaps()) emit takesTapsChanged();
+}
+
 void Graphic::SetPressed(bool value) {
     if (std::exchange(pressed, value) != value) emit pressedChanged();
 }
 
 void Graphic::Click() {
-    if (!interactable) return;
+    if (!IsInteractable()) return;
     const Action current = action;  // It may replace itself.
+    const QPointer<Graphic> outer = std::exchange(tapped, this);
+    const auto restore = qScopeGuard([&] { tapped = outer; });
     emit clicked();
     invoke(handler, argument);
     if (current) Guard(current);

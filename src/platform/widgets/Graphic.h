@@ -29,11 +29,18 @@ public:
     /// An invalid colour brings the layout's own back.
     void SetColor(const QColor& color);
 
-    bool IsInteractable() const { return interactable; }
+    /// Whether the control takes taps: the screen allows them, and no request that it sent still waits.
+    bool IsInteractable() const { return interactable && waits == 0; }
     void SetInteractable(bool value);
     bool IsPressed() const { return pressed; }
     /// Whether a tap would do anything.
-    bool TakesTaps() const { return interactable && (tappable || action || !handler.isEmpty()); }
+    bool TakesTaps() const { return IsInteractable() && (tappable || action || !handler.isEmpty()); }
+
+    /// The control whose tap is being handled, if any.
+    static Graphic* Tapped();
+    /// Locks the control until the last copy of the handle is gone, whatever the screen allows meanwhile: it
+    /// takes no tap, and looks and reads as a control that cannot be tapped.
+    std::shared_ptr<void> Wait();
 
     /// Sets the one click action, in place of any earlier one; an empty action removes it.
     void OnClick(Action onClick);
@@ -59,6 +66,8 @@ protected:
 
 private:
     void SetLayoutColor(const QColor& color);
+    /// Says what changed since the control was interactable as `was` and took taps as `took`.
+    void Tell(bool was, bool took);
     void SetPressed(bool value);
 
     QColor layoutColor = Qt::white, painted;
@@ -69,4 +78,5 @@ private:
     QVariant argument;
     Action action;
     bool triggersOnPress = false, interactable = true, pressed = false;
+    int waits = 0;
 };

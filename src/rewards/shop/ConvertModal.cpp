@@ -54,11 +54,31 @@ void ConvertModal::OnConvert() {
     if (currentAnanas <= 0) return Close();
     if (conversion.IsHeld()) return;  // A second tap would convert twice.
     const auto unlock = conversion.Hold(convertButton);
-    Socket().Emit("api:convert-banana", {{"banana", currentAnanas * Rate()}}, this,
-                  [unlock, this](const Json& reply) {
-                      const auto result = RequestResult<None>::From(reply);
-                      if (!result.success) return Toast::Show(result.message);
-                      Close();
-                      Analytics::LogEvent("conversion_banane_ananas");
-                  });
+    const User& user = Config().RequireUser();
+    // Its reply lost, the fresh record tells whether it was made.
+    const auto settle = [this, bananas = user.bananas, ananas = user.ananas, wanted = currentAnanas,
+                         rate = Rate()](bool refreshed, std::shared_ptr<void>) {
+        const User& now = Config().RequireUser();
+        if (refreshed && now.ananas == ananas + wanted && now.bananas == bananas - wanted * rate) {
+            Toast::Show(QStringLiteral("Vos %1 bananes ont bien été converties en %2 ananas.")
+                            .arg(wanted * rate)
+                            .arg(wanted));
+            Analytics::LogEvent("conversion_banane_ananas");
+            Close();
+        } else if (refreshed && now.ananas == ananas && now.bananas == bananas) {
+            Toast::Show("La conversion n'a pas été faite. Vous pouvez réessayer.");
+        } else {
+            Toast::Show("Nous ne pouvons pas savoir si la conversion a été faite. Votre solde est à jour.");
+        }
+        return true;
+    };
+    Socket().Emit(
+        "api:convert-banana", {{"banana", currentAnanas * Rate()}}, this,
+        [unlock, this](const Json& reply) {
+            const auto result = RequestResult<None>::From(reply);
+            if (!result.success) return Toast::Show(result.message);
+            Close();
+            Analytics::LogEvent("conversion_banane_ananas");
+        },
+        settle);
 }

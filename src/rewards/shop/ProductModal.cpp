@@ -5,12 +5,16 @@
 
 void ProductModal::OnShown(const Datas& datas) {
     product = datas.Get<Products>(0);
-    productContainer->Clear();
-    product.SpawnInParent(productContainer, productTemplate)->SetInteractable(false);
+    ShowProduct();
     buyButton->SetInteractable(!purchase.IsHeld());
     ShowRemaining();
     Socket().OnUserUpdate.Subscribe(this, [this](const User&) { ShowRemaining(); });
     Analytics::LogEvent("product_viewed", Describe("product_viewed", "namespace_ID"));
+}
+
+void ProductModal::ShowProduct() {
+    productContainer->Clear();
+    product.SpawnInParent(productContainer, productTemplate)->SetInteractable(false);
 }
 
 void ProductModal::ShowRemaining() {
@@ -29,8 +33,51 @@ void ProductModal::OnBuy() {
         Close();
         Analytics::LogEvent("product_bought", bought);
     };
-    Socket().Emit("api:buypartnerproduct", {{"namespace", Config().RequireSpace().id}, {"id", product.id}},
-                  this, onReply);
+    const QString space = Config().RequireSpace().id;
+    const auto settle = [this, space, before = qint64(Config().RequireUser().bananas)](
+                            bool refreshed, std::shared_ptr<void> waiter) {
+        return SettleUnknownPurchase(refreshed, before, space, std::move(waiter));
+    };
+    Socket().Emit("api:buypartnerproduct", {{"namespace", space}, {"id", product.id}}, this, onReply, settle);
+}
+
+bool ProductModal::SettleUnknownPurchase(bool refreshed, qint64 bananasBefore, const QString& space,
+                                         std::shared_ptr<void> waiter) {
+    // The button stays locked, and the notice told, until both answers are in.
+    Http().SendHTTPRequestAsJSON(
+        "getuserproducts", {{"appUUID", Config().appUUID}}, this, [=, this](const HTTPResponse& bought) {
+            // A bought product carries the id of its purchase: it is known by its name and its space.
+            const bool owned = std::ranges::any_of(
+                ArrayField<ProductBought>(bought.AsJson(), "products"),
+                [&](const ProductBought& one) { return one.name == product.name && one.ns == space; });
+            Http().SendHTTPRequestAsJSON(
+                "getpartnerproducts", {{"namespace", space}}, this, [=, this](const HTTPResponse& listed) {
+                    const Json reply = listed.AsJson();
+                    const bool isListed = reply.contains("products") && !reply.at("products").is_null();
+                    for (const Products& fresh :
+                         isListed ? ArrayField<Products>(reply, "products") : std::vector<Products>())
+                        if (fresh.id == product.id) product.stock = fresh.stock;
+                    ShowProduct();
+                    EndUnknownPurchase(refreshed, bananasBefore, owned);
+                    (void)waiter;
+                });
+        });
+    return true;
+}
+
+void ProductModal::EndUnknownPurchase(bool refreshed, qint64 bananasBefore, bool owned) {
+    const qint64 bananas = Config().RequireUser().bananas;
+    if (refreshed && owned && bananas == bananasBefore - product.price.toInt()) {
+        Toast::Show(QStringLiteral("Votre achat a bien été effectué : retrouvez « %1 » dans vos achats.")
+                        .arg(product.name));
+        Analytics::LogEvent("product_bought", Describe("product_bought", "namespace_id"));
+        return Close();
+    }
+    if (refreshed && bananas == bananasBefore)
+        return Toast::Show("Votre achat n'a pas été effectué. Vous pouvez réessayer.");
+    Toast::Show(
+        "Nous ne pouvons pas savoir si votre achat a été effectué. Votre solde et le stock sont à jour : "
+        "vérifiez vos achats avant de réessayer.");
 }
 
 Json ProductModal::Describe(const std::string& event, const std::string& spaceIdKey) const {

@@ -25,6 +25,12 @@ private:
     /// The parameters of an analytics event about the product, each prefixed with the event's name.
     Json Describe(const std::string& event, const std::string& spaceIdKey) const;
     void ShowRemaining();
+    void ShowProduct();
+    /// After a purchase whose reply was lost: asks the server for the player's products and the space's
+    /// stock, and ends as the reply would have, or says that the server's answers cannot tell.
+    bool SettleUnknownPurchase(bool refreshed, qint64 bananasBefore, const QString& space,
+                               std::shared_ptr<void> waiter);
+    void EndUnknownPurchase(bool refreshed, qint64 bananasBefore, bool owned);
 
     Label* remainingBtn = nullptr;
     Button* buyButton = nullptr;

@@ -12,6 +12,8 @@ public:
     Asker(QObject* owner = nullptr);  // NOLINT: any owner is an asker.
 
     bool IsListening() const;
+    /// Who asks, as a key among the requests on their way.
+    QString Name() const { return QString::number(reinterpret_cast<quintptr>(owner.data()), 16); }
 
 private:
     QPointer<QObject> owner;

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "platform/loop/Loop.h"
+
 /// What a request does on the server, which decides whether it may be sent again.
 enum class Effect {
     /// A second copy does no more than the first: it is sent again whenever its answer is lost.
@@ -15,3 +17,7 @@ enum class Effect {
 Effect EffectOf(const QString& request);
 /// Whether the table knows the request, as docs/protocol.md names it ("loading/<index>").
 bool IsClassified(const QString& request);
+
+/// How long a change that may have reached the server waits for its reply, over a connection that holds:
+/// sending it again is no way out, so once that is over its outcome is unknown.
+constexpr Seconds ChangePatience = std::chrono::minutes(3);

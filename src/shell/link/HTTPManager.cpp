@@ -3,12 +3,11 @@
 #include "platform/services/Services.h"
 #include "platform/services/Toast.h"
 #include "shell/MainManager.h"
+#include "shell/link/InFlight.h"
 #include "shell/link/UserRefresh.h"
 
 namespace {
 constexpr Seconds FirstResendDelay = 250ms, LongestResendDelay = 5s;
-/// A change waits this long without a byte, as long as its connection holds: sending it again is no way out.
-constexpr Seconds ChangePatience = 3min;
 }  // namespace
 
 struct HTTPManager::Request {
@@ -18,6 +17,8 @@ struct HTTPManager::Request {
     Callback callback;
     Seconds firstSent{};
     Effect effect = EffectOf(name);
+    /// The player's, while a change with a reply is on its way.
+    std::shared_ptr<ChangeWait> wait;
 };
 
 std::vector<HTTPData> HTTPData::AsArray(const QStringList& keyvalues) {
@@ -31,24 +32,39 @@ void HTTPManager::SendHTTPRequest(const QString& name, const std::vector<HTTPDat
     QByteArrayList fields;
     for (const auto& [key, value] : datas)
         fields << QUrl::toPercentEncoding(key) + '=' + QUrl::toPercentEncoding(value);
-    Begin(std::make_shared<Request>(
-        Request{name, "application/x-www-form-urlencoded", fields.join('&'), asker, std::move(callback)}));
+    Begin(std::make_shared<Request>(Request{name,
+                                            "application/x-www-form-urlencoded",
+                                            fields.join('&'),
+                                            asker,
+                                            std::move(callback),
+                                            {},
+                                            EffectOf(name),
+                                            {}}));
 }
 
 void HTTPManager::SendHTTPRequestAsJSON(const QString& name, const Json& data, Asker asker,
                                         Callback callback) {
-    auto guarded = [callback = std::move(callback)](const HTTPResponse& response) {
-        try {
-            if (callback) callback(response);
-        } catch (const std::exception& failure) {
-            Toast::Show(
-                QStringLiteral("Erreur lors du chargement du namespace. Veuillez réessayer plus tard :: ") +
-                failure.what());
-            throw;  // Logged by the caller, which also takes the busy overlay away.
-        }
-    };
-    Begin(std::make_shared<Request>(
-        Request{name, "application/json", PrintJson(data).toUtf8(), asker, std::move(guarded)}));
+    Callback guarded;
+    // Without a callback, nobody waits for the reply.
+    if (callback)
+        guarded = [callback = std::move(callback)](const HTTPResponse& response) {
+            try {
+                callback(response);
+            } catch (const std::exception& failure) {
+                Toast::Show(QStringLiteral(
+                                "Erreur lors du chargement du namespace. Veuillez réessayer plus tard :: ") +
+                            failure.what());
+                throw;  // Logged by the caller, which also takes the busy overlay away.
+            }
+        };
+    Begin(std::make_shared<Request>(Request{name,
+                                            "application/json",
+                                            PrintJson(data).toUtf8(),
+                                            asker,
+                                            std::move(guarded),
+                                            {},
+                                            EffectOf(name),
+                                            {}}));
 }
 
 std::optional<Seconds> HTTPManager::SilentSince() const {
@@ -57,6 +73,11 @@ std::optional<Seconds> HTTPManager::SilentSince() const {
 }
 
 void HTTPManager::Begin(std::shared_ptr<Request> request) {
+    if (request->effect == Effect::Change && request->callback) {
+        request->wait =
+            ChangeWait::Begin(request->name + '\n' + request->body + '\n' + request->asker.Name());
+        if (!request->wait) return Log::Info(request->name + " is on its way already: not sent twice");
+    }
     request->firstSent = Loop::Get().RealTime();
     waiting.insert(request->firstSent);
     Send(std::move(request), FirstResendDelay);
@@ -76,7 +97,13 @@ void HTTPManager::Send(std::shared_ptr<Request> request, Seconds resendDelay) {
             lastResponse = Loop::Get().RealTime();
             StopWaiting(*request);
             const Callback callback = std::exchange(request->callback, {});
+            if (request->wait) request->wait->Landed();
             if (callback && request->asker.IsListening()) Guard([&] { callback(*outcome.response); });
+            request->wait.reset();
+        } else if (request->effect == Effect::Read && request->callback && !request->asker.IsListening()) {
+            // Nobody waits for it any more: it is no longer sent, nor anybody's wait.
+            Log::Info("No response to " + request->name + ", which nobody waits for any more");
+            StopWaiting(*request);
         } else if (!outcome.mayHaveArrived || request->effect == Effect::Read) {
             if (resendDelay == FirstResendDelay)
                 Log::Info("No response to " + request->name + "; sending it again");
@@ -88,9 +115,12 @@ void HTTPManager::Send(std::shared_ptr<Request> request, Seconds resendDelay) {
                       ", which may have reached the server: its outcome is unknown");
             StopWaiting(*request);
             const bool awaited = static_cast<bool>(request->callback);
+            const auto overlay = request->wait ? request->wait->Overlay() : std::nullopt;
             // Its reply handler, and what that holds, such as a locked button, goes once the record is fresh.
             UserRefresh::Instance()->AfterUnknownOutcome(
-                std::make_shared<Callback>(std::exchange(request->callback, {})), awaited);
+                std::make_shared<std::pair<Callback, std::shared_ptr<ChangeWait>>>(
+                    std::exchange(request->callback, {}), std::exchange(request->wait, {})),
+                awaited, overlay);
         }
     };
     const Seconds patience = request->effect == Effect::Read ? HttpTransport::UsualPatience : ChangePatience;

@@ -21,3 +21,19 @@ InFlight::Token InFlight::Hold(Button* button) {
         if (button) button->SetInteractable(true);
     });
 }
+
+std::shared_ptr<ChangeWait> ChangeWait::Begin(const QString& key) {
+    static std::vector<std::weak_ptr<ChangeWait>> underWay;
+    std::erase_if(underWay, [](const auto& wait) { return wait.expired(); });
+    if (std::ranges::any_of(underWay, [&](const auto& wait) { return wait.lock()->key == key; })) return {};
+
+    auto wait = std::make_shared<ChangeWait>();
+    wait->key = key;
+    if (LoadingIndicator::IsInitialized()) {
+        wait->notice = Busy().AwaitReply();
+        wait->overlay = Busy().CurrentWait();
+    }
+    if (Graphic* control = Graphic::Tapped()) wait->control = control->Wait();
+    underWay.push_back(wait);
+    return wait;
+}

@@ -2,6 +2,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+
+#include <QString>
 
 class Button;
 
@@ -22,4 +25,24 @@ public:
 
 private:
     std::weak_ptr<void> token;
+};
+
+/// The player's wait on a change sent with a reply, held until that reply has been handled or the change's
+/// unknown outcome settled. Meanwhile the player is told when the server falls silent, the control whose tap
+/// sent it takes no second tap, and the same request from the same asker is not sent again.
+class ChangeWait {
+public:
+    /// None while a wait with that key is under way: the request it stands for is on its way already.
+    /// `key` tells one request from another: its name, what it carries and who asks.
+    static std::shared_ptr<ChangeWait> Begin(const QString& key);
+
+    /// Its reply has come: while it is being handled, the same request may be sent again.
+    void Landed() { key.clear(); }
+    /// The busy overlay's wait that was under way when the change was sent, if any.
+    std::optional<quint64> Overlay() const { return overlay; }
+
+private:
+    QString key;
+    std::shared_ptr<void> notice, control;
+    std::optional<quint64> overlay;
 };

@@ -4,6 +4,7 @@
 #include "shell/MainManager.h"
 #include "shell/config/Configuration.h"
 #include "shell/link/Effects.h"
+#include "shell/link/InFlight.h"
 #include "shell/link/UserRefresh.h"
 
 namespace {
@@ -40,9 +41,50 @@ void SocketManager::Emit(const QString& request, Json data, SocketLink::WhenDown
 }
 
 void SocketManager::Emit(const QString& request, Json data, Asker asker, Handler reply) {
+    Emit(request, std::move(data), std::move(asker), std::move(reply), {});
+}
+
+void SocketManager::Emit(const QString& request, Json data, Asker asker, Handler reply,
+                         UserRefresh::Settle settle) {
+    std::shared_ptr<ChangeWait> wait;
+    if (EffectOf(request) == Effect::Change) {
+        wait = ChangeWait::Begin(request + '\n' + PrintJson(data) + '\n' + asker.Name());
+        if (!wait) return Log::Info(request + " is on its way already: not sent twice");
+    }
     Emit(request, data);
-    replies[request].push_back({std::move(data), std::move(asker), std::move(reply), Loop::Get().RealTime()});
+    const quint64 number = ++emits;
+    replies[request].push_back({std::move(data), std::move(asker), std::move(reply), Loop::Get().RealTime(),
+                                std::move(settle), wait, number, false});
+    if (wait)
+        Loop::Get().AfterRealTime(this, ChangePatience, [this, request, number] { GiveUp(request, number); });
     OnAwaitingChanged.Raise();
+}
+
+void SocketManager::GiveUp(const QString& request, quint64 number) {
+    const auto queue = replies.find(request);
+    if (queue == replies.end()) return;
+    const auto reply = std::ranges::find(queue->second, number, &AwaitedReply::number);
+    if (reply == queue->second.end()) return;
+    Log::Info("No reply to " + request + ", which may have reached the server: its outcome is unknown");
+    HoldUnknown(std::exchange(*reply, {}), true);
+    reply->number = number;
+    reply->givenUp = true;
+    OnAwaitingChanged.Raise();
+}
+
+void SocketManager::HoldUnknown(AwaitedReply reply, bool refreshNow) {
+    const auto overlay = reply.wait ? reply.wait->Overlay() : std::nullopt;
+    UserRefresh::Settle settle;
+    if (reply.settle)
+        settle = [settle = std::exchange(reply.settle, {}), asker = reply.asker](
+                     bool refreshed, std::shared_ptr<void> waiter) {
+            return asker.IsListening() && settle(refreshed, std::move(waiter));
+        };
+    auto held = std::make_shared<AwaitedReply>(std::move(reply));
+    if (refreshNow)
+        UserRefresh::Instance()->AfterUnknownOutcome(std::move(held), true, overlay, std::move(settle));
+    else
+        UserRefresh::Instance()->Hold(std::move(held), true, overlay, std::move(settle));
 }
 
 void SocketManager::Emit(const QString& request, Asker asker, Handler reply) {
@@ -78,12 +120,15 @@ void SocketManager::Listen(Listener listener) {
 void SocketManager::Deliver(const SocketEvent& event) {
     if (event.name == "disconnect") OnLinkLost();
     // The pushes of the lost connection went with it, and so may have the replies of changes.
-    if (event.name == "connect" && std::exchange(wasLost, false)) UserRefresh::Instance()->Refresh();
+    if (event.name == "connect" && (std::exchange(wasLost, false) || UserRefresh::Instance()->HasFailed()))
+        UserRefresh::Instance()->Refresh();
 
     // The listeners as they were before the reply's handler could add one.
     const auto heard = listeners;
-    if (const auto reply = TakeReply(event.name); reply && reply->asker.IsListening())
-        Guard([&] { reply->reply(event.argument); });
+    if (auto reply = TakeReply(event.name); reply && !reply->givenUp) {
+        if (reply->wait) reply->wait->Landed();
+        if (reply->asker.IsListening()) Guard([&] { reply->reply(event.argument); });
+    }
     for (const auto& listener : heard) {
         if (!listener->owner || listener->request != event.name) continue;
         if (listener->once) std::erase(listeners, listener);
@@ -105,7 +150,8 @@ std::optional<Seconds> SocketManager::AwaitedSince(Seconds notBefore) const {
     std::optional<Seconds> oldest;
     for (const auto& [request, queue] : replies)
         for (const AwaitedReply& reply : queue)
-            if (reply.sent >= notBefore && (!oldest || reply.sent < *oldest)) oldest = reply.sent;
+            if (!reply.givenUp && reply.sent >= notBefore && (!oldest || reply.sent < *oldest))
+                oldest = reply.sent;
     return oldest;
 }
 
@@ -120,7 +166,7 @@ void SocketManager::OnLinkLost() {
             continue;
         }
         for (AwaitedReply& reply : queue->second)
-            UserRefresh::Instance()->Hold(std::make_shared<AwaitedReply>(std::move(reply)), true);
+            if (!reply.givenUp) HoldUnknown(std::move(reply), false);
         queue = replies.erase(queue);
     }
     OnAwaitingChanged.Raise();

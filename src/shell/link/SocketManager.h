@@ -6,8 +6,10 @@
 #include "platform/net/SocketLink.h"
 #include "shell/link/Asker.h"
 #include "shell/link/RequestResult.h"
+#include "shell/link/UserRefresh.h"
 #include "shell/util/Singleton.h"
 
+class ChangeWait;
 struct ARGame;
 struct Duel;
 struct Notifs;
@@ -31,9 +33,14 @@ public:
     /// When the connection is lost before the reply, a read is sent again as soon as the link is back, and
     /// awaits its reply there. A change is not, since the server may have carried it out: its outcome is
     /// unknown, and `reply` is never called. `UserRefresh` holds it, and what it holds, until the player's
-    /// record has been asked for on the new connection.
+    /// record has been asked for on the new connection. A change whose reply has not come within
+    /// `ChangePatience`, the link up all along, ends the same way; its reply, should it come later, is
+    /// dropped. A change that is on its way already from the same asker, with the same data, is not sent
+    /// again.
     void Emit(const QString& request, Json data, Asker asker, Handler reply);
     void Emit(const QString& request, Asker asker, Handler reply);
+    /// A change that its asker settles itself when its outcome is unknown, if it still listens then.
+    void Emit(const QString& request, Json data, Asker asker, Handler reply, UserRefresh::Settle settle);
 
     /// Every event of that name, until the owner is gone.
     void On(const QString& request, QObject* owner, Handler handler);
@@ -91,12 +98,21 @@ private:
         Asker asker;
         Handler reply;
         Seconds sent{};
+        UserRefresh::Settle settle;
+        /// The player's, for a change.
+        std::shared_ptr<ChangeWait> wait;
+        quint64 number = 0;
+        /// Its outcome is unknown: it no longer awaits, and only keeps its place for its reply.
+        bool givenUp = false;
     };
 
     void Listen(Listener listener);
     void Deliver(const SocketEvent& event);
     std::optional<AwaitedReply> TakeReply(const QString& request);
     void OnLinkLost();
+    void GiveUp(const QString& request, quint64 number);
+    /// Holds a change whose outcome is unknown until the record is fresh.
+    static void HoldUnknown(AwaitedReply reply, bool refreshNow);
     Routine Heartbeat();
     void RegisterPushes();
 
@@ -106,6 +122,7 @@ private:
     std::map<QString, std::deque<AwaitedReply>> replies;
     /// The link has been lost since it last connected.
     bool wasLost = false;
+    quint64 emits = 0;
 };
 
 inline SocketManager& Socket() {

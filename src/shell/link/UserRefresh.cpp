@@ -8,7 +8,10 @@ void UserRefresh::Refresh() {
     if (!run) Run();
 }
 
-void UserRefresh::Hold(std::shared_ptr<void> waiter, bool awaited) {
+void UserRefresh::Hold(std::shared_ptr<void> waiter, bool awaited, std::optional<quint64> overlay,
+                       Settle settle) {
+    if (overlay) next.overlays.push_back(*overlay);
+    if (settle) return next.settled.emplace_back(std::move(settle), std::move(waiter)), void();
     next.held.push_back(std::move(waiter));
     next.awaited |= awaited;
 }
@@ -16,7 +19,7 @@ void UserRefresh::Hold(std::shared_ptr<void> waiter, bool awaited) {
 void UserRefresh::Run() {
     wanted = false;
     settling = std::exchange(next, {});
-    if (!Config().SignedInUser()) return Finish();
+    if (!Config().SignedInUser()) return Finish(true);
     run = new QObject(this);
     Http().SendHTTPRequestAsJSON(
         "loading", PackageMerger::RequestBody(Config()), run, [this](const HTTPResponse& response) {
@@ -25,13 +28,16 @@ void UserRefresh::Run() {
                 Fetch(0, plan.numberToLoad, plan.hash);
             } catch (const Failure& failure) {
                 Log::Error(QStringLiteral("Couldn't refresh the user: ") + failure.what());
-                Finish();
+                Finish(false);
             }
         });
 }
 
 void UserRefresh::Fetch(int index, int count, const QString& hash) {
-    if (index >= count) return Finish();
+    if (index >= count) {
+        Log::Error("Couldn't refresh the user: the loading brought no record of the player's");
+        return Finish(false);
+    }
     // One at a time, since the user is usually the first.
     Http().SendHTTPRequest(
         "loading/" + QString::number(index), {{"hash", hash}}, run,
@@ -42,20 +48,33 @@ void UserRefresh::OnPackage(const HTTPResponse& response, int index, int count, 
     try {
         const auto package = FromJson<LoadingItem>(response.AsJson());
         if (package.key != "user") return Fetch(index + 1, count, hash);
-        if (package.value != "empty") Socket().UpdateUser(FromJson<User>(ParseJson(package.value.toUtf8())));
+        if (package.value == "empty") throw Failure("the record of the player's is empty");
+        const auto user = FromJson<User>(ParseJson(package.value.toUtf8()));
+        if (!Config().user || user.id != Config().user->id) throw Failure("the record is somebody else's");
+        Socket().UpdateUser(user);
     } catch (const Failure& failure) {
         Log::Error(QStringLiteral("Couldn't refresh the user: ") + failure.what());
+        return Finish(false);
     }
-    Finish();
+    Finish(true);
 }
 
-void UserRefresh::Finish() {
+void UserRefresh::Finish(bool refreshed) {
     delete std::exchange(run, nullptr);
-    const Waiters settled = std::exchange(settling, {});
-    if (settled.awaited) {
-        // The wait on the change is over; one that the player can cancel is another, such as a search.
-        if (!Busy().IsCancellable()) Busy().Hide();
-        Toast::Show(Config().SignedInUser() ? ToldSignedIn : Told);
+    failed = !refreshed;
+    Waiters settled = std::exchange(settling, {});
+    // The overlay's waits that covered the changes are over; a later one is another's.
+    for (const quint64 overlay : settled.overlays) Busy().End(overlay);
+    bool toldByScreens = false;
+    for (auto& settler : settled.settled) {
+        bool told = false;
+        Guard([&] { told = settler.first(refreshed, std::move(settler.second)); });
+        settled.awaited |= !told;
+        toldByScreens |= told;
     }
-    if (wanted || !next.held.empty()) Run();
+    if (settled.awaited)
+        Toast::Show(!refreshed ? ToldNotRefreshed : Config().SignedInUser() ? ToldSignedIn : Told);
+    else if (!refreshed && !toldByScreens)
+        Toast::Show(NotRefreshed);
+    if (wanted || !next.held.empty() || !next.settled.empty()) Run();
 }

@@ -10,26 +10,42 @@
 ///
 /// What waits on a change of unknown outcome (its reply handler, and with it a locked button) is held until
 /// the record is fresh, so that nothing can be sent again before the true figures show. Then the player is
-/// told that the link was lost and their balance brought up to date.
+/// told that the link was lost, and whether their balance was brought up to date: a refresh that brought no
+/// record says so, and is asked again when the socket next connects. The busy overlay is hidden only when it
+/// is still the wait that covered a change it settles.
 class UserRefresh : public SceneObject, public Singleton<UserRefresh> {
     Q_OBJECT
     QML_ELEMENT
 
 public:
+    /// How a screen settles a change of its own whose outcome is unknown, once the record has been asked for:
+    /// with whether it was brought, and what waited on the change, to keep as long as it asks more. It
+    /// returns whether it told the player; if not, the link does.
+    using Settle = std::function<bool(bool refreshed, std::shared_ptr<void> waiter)>;
+
     static constexpr auto Told = "La connexion a été perdue avant la réponse du serveur.";
     static constexpr auto ToldSignedIn =
         "La connexion a été perdue avant la réponse du serveur. Votre solde a été mis à jour.";
+    static constexpr auto NotRefreshed = "Votre solde n'a pas pu être mis à jour.";
+    static constexpr auto ToldNotRefreshed =
+        "La connexion a été perdue avant la réponse du serveur. Votre solde n'a pas pu être mis à jour.";
 
     /// Asks for the record, after whatever is on its way already.
     void Refresh();
     /// Holds `waiter` until a refresh asked from now on is over. With `awaited`, the player was waiting for
-    /// the change and is told. The refresh itself is for the caller to ask, when the server may have done it.
-    void Hold(std::shared_ptr<void> waiter, bool awaited);
+    /// the change and is told. `overlay` is the busy overlay's wait that covered the change, which ends then.
+    /// The refresh itself is for the caller to ask, when the server may have done it.
+    /// With `settle`, the screen that waited settles it then.
+    void Hold(std::shared_ptr<void> waiter, bool awaited, std::optional<quint64> overlay = {},
+              Settle settle = {});
     /// Holds it and asks at once.
-    void AfterUnknownOutcome(std::shared_ptr<void> waiter, bool awaited) {
-        Hold(std::move(waiter), awaited);
+    void AfterUnknownOutcome(std::shared_ptr<void> waiter, bool awaited, std::optional<quint64> overlay = {},
+                             Settle settle = {}) {
+        Hold(std::move(waiter), awaited, overlay, std::move(settle));
         Refresh();
     }
+    /// The last refresh brought no record of the player's: the next connection asks again.
+    bool HasFailed() const { return failed; }
 
 protected:
     void Awake() override { Register(); }
@@ -37,17 +53,20 @@ protected:
 private:
     struct Waiters {
         std::vector<std::shared_ptr<void>> held;
+        std::vector<quint64> overlays;
+        std::vector<std::pair<Settle, std::shared_ptr<void>>> settled;
         bool awaited = false;
     };
 
     void Run();
     void Fetch(int index, int count, const QString& hash);
     void OnPackage(const HTTPResponse& response, int index, int count, const QString& hash);
-    void Finish();
+    /// `refreshed` when the server's record of the player replaced the app's.
+    void Finish(bool refreshed);
 
     /// Whom the running refresh settles, and whom the next one will.
     Waiters settling, next;
     /// Owns the running refresh's replies.
     QObject* run = nullptr;
-    bool wanted = false;
+    bool wanted = false, failed = false;
 };

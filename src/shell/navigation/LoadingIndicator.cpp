@@ -11,7 +11,10 @@ void LoadingIndicator::Awake() {
 
 void LoadingIndicator::Show(const QString&, const QString& desc, double seconds) {
     loadingIndicator->SetActive(true);
-    if (!std::exchange(waiting, true)) notice.OnWaitChanged(true);
+    if (!std::exchange(waiting, true)) {
+        ++waitNumber;
+        notice.OnWaitChanged(true);
+    }
     cancelButton->SetActive(false);
     cancelButtonWhenDescription->SetActive(false);
     description->SetActive(!desc.isEmpty());

@@ -29,6 +29,12 @@ public:
     void ShowCancellable(const QString& message, const QString& desc, Action onCancelled,
                          const QString& cancelname);
     void Hide();
+    /// The overlay's wait under way, if any; a wait lasts from a first show to the next hide.
+    std::optional<quint64> CurrentWait() const { return waiting ? std::optional(waitNumber) : std::nullopt; }
+    /// Hides the overlay if it is still that wait, and the player cannot cancel it.
+    void End(quint64 wait) {
+        if (CurrentWait() == wait && !IsCancellable()) Hide();
+    }
     /// A notice that stays until the player closes it, whatever the app shows or waits for meanwhile.
     void ShowNotice(const QString& message, const QString& desc, const QString& buttonName);
 
@@ -71,6 +77,7 @@ private:
     Label *description = nullptr, *connectionNotice = nullptr, *noticeText = nullptr,
           *connectionStripText = nullptr;
     bool waiting = false;
+    quint64 waitNumber = 0;
     ConnectionNotice notice{*this};
 };
 
