@@ -11,6 +11,7 @@ Picture {
     implicitHeight: size
     activeFocusOnTab: takesTaps
     Accessible.role: Accessible.Button
+    Accessible.name: caption
     Accessible.ignored: !takesTaps
 
     FocusRing { visible: picture.activeFocus }

@@ -59,7 +59,28 @@ void Walk(QAccessibleInterface* node, std::vector<QAccessibleInterface*>& contro
     if (IsControl(node)) controls.pop_back();
 }
 
+void CollectUnnamed(QAccessibleInterface* node, QStringList& unnamed) {
+    if (!IsOnView(node)) return;
+    if (IsControl(node) && node->text(QAccessible::Name).simplified().isEmpty()) {
+        const QRect place = node->rect();
+        unnamed << QStringLiteral("%1 at %2,%3 %4x%5")
+                       .arg(qAccessibleRoleString(node->role()))
+                       .arg(place.x())
+                       .arg(place.y())
+                       .arg(place.width())
+                       .arg(place.height());
+    }
+    for (int index = 0; index < node->childCount(); ++index)
+        if (QAccessibleInterface* child = node->child(index)) CollectUnnamed(child, unnamed);
+}
+
 }  // namespace
+
+QStringList UnnamedControls(QQuickWindow* window) {
+    QStringList unnamed;
+    CollectUnnamed(QAccessible::queryAccessibleInterface(window), unnamed);
+    return unnamed;
+}
 
 QStringList RepeatedCaptions(QQuickWindow* window) {
     std::vector<QAccessibleInterface*> controls;

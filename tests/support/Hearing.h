@@ -6,3 +6,6 @@
 /// The places on view where a screen reader hears a caption twice: a label inside a control, or read right
 /// before or after it, that says the control's name or description again. Each as "control ← label".
 QStringList RepeatedCaptions(QQuickWindow* window);
+
+/// The controls on view that a screen reader announces with no name, each by its role and place.
+QStringList UnnamedControls(QQuickWindow* window);

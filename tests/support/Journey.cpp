@@ -81,6 +81,8 @@ void Screenshots::Shoot(const QString& name) {
     QTest::qWait(animationsMs);
     ShootNow(name);
     EXPECT_THAT(RepeatedCaptions(Window()), testing::IsEmpty()) << qPrintable(name) << ": heard twice";
+    EXPECT_THAT(UnnamedControls(Window()), testing::IsEmpty())
+        << qPrintable(name) << ": heard without a name";
 
     for (const QSize size : {Window()->minimumSize(), usual}) {
         Window()->resize(size);

@@ -40,6 +40,7 @@ UserHeader {
                 size: Theme.thumbnail
                 radius: size / 2
                 interactable: band.guest
+                caption: band.guest ? "Avatar invité : se connecter" : ""
                 handler: "Open"
                 argument: "ConnexionPanel"
 

@@ -7,6 +7,8 @@
 namespace {
 
 constexpr qsizetype LongestWholeText = 280;
+/// What a reader hears for a picture that opens a page of the app.
+const QString OpensPage = QStringLiteral("Ouvrir la page");
 
 void ShowText(Label* label, const QString& text, const QString& condText,
               const std::shared_ptr<NewsItem::Touched>& touched) {
@@ -69,7 +71,10 @@ SceneObject* NewsItem::SpawnRow(SceneObject* parent, QQmlComponent* rowTemplate,
         auto* frame = row->Find<Image>("Image");
         frame->SetActive(true);
         frame->SetSprite(picture);
-        if (!page.isEmpty()) frame->OnClick(std::move(redirect));
+        if (!page.isEmpty()) {
+            frame->SetCaption(OpensPage);
+            frame->OnClick(std::move(redirect));
+        }
     } else if (const QString address = VideoAddress(); !address.isEmpty()) {
         ShowVideo(row->Find("VideoContainer"), address, touched);
     }
