@@ -69,8 +69,13 @@ TEST_F(FrozenServer, EveryChangeThePlayerStartsWaitsTakesNoSecondTapAndSaysSoAft
             if (Graphic* control = TappedControl()) {
                 EXPECT_FALSE(control->IsInteractable()) << "the control that sent it waits";
                 Draw();
-                EXPECT_NE(QAccessible::queryAccessibleInterface(control)->role(), QAccessible::Button)
-                    << "a screen reader hears no button while it waits";
+                const QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(control);
+                // A toggle shows its effect at once, as a like: it is heard pressed meanwhile.
+                if (heard->state().checkable)
+                    EXPECT_TRUE(heard->state().checked) << "a toggle that waits is heard pressed";
+                else
+                    EXPECT_NE(heard->role(), QAccessible::Button)
+                        << "a screen reader hears no button while it waits";
             }
             TapAt(LastTap());
         }

@@ -62,6 +62,32 @@ protected:
         return TimesSaid(QAccessible::queryAccessibleInterface(Window()), name);
     }
 
+    /// Does what a screen reader's user does to the first control on view that answers `which`: its press, or
+    /// its toggle.
+    void Activate(const QString& name) {
+        Activate([&](const QAccessibleInterface* node) { return node->text(QAccessible::Name) == name; },
+                 name);
+    }
+    void Activate(const std::function<bool(const QAccessibleInterface*)>& which, const QString& name) {
+        const std::function<QAccessibleInterface*(QAccessibleInterface*)> find =
+            [&](QAccessibleInterface* node) -> QAccessibleInterface* {
+            if (node->state().invisible || node->state().offscreen) return nullptr;
+            if (which(node) && node->actionInterface()) return node;
+            for (int index = 0; index < node->childCount(); ++index)
+                if (QAccessibleInterface* found = find(node->child(index))) return found;
+            return nullptr;
+        };
+        QAccessibleInterface* control = find(QAccessible::queryAccessibleInterface(Window()));
+        ASSERT_TRUE(control) << qPrintable(name);
+        QAccessibleActionInterface* actions = control->actionInterface();
+        const QStringList names = actions->actionNames();
+        ASSERT_FALSE(names.isEmpty()) << qPrintable(name) << " offers no action";
+        actions->doAction(names.contains(QAccessibleActionInterface::toggleAction())
+                              ? QAccessibleActionInterface::toggleAction()
+                              : names.first());
+        Draw();
+    }
+
     /// From the home of the space "foot", a quiz whose question is granted, answers "Un" to "Quatre".
     void StartQuiz() {
         SetSpace();
@@ -128,6 +154,31 @@ TEST_F(AccessibilityTest, WhatCannotBeTappedIsNoButton) {
         for (const Heard& one : Hear(name))
             EXPECT_EQ(one.role == QAccessible::Button, one.IsTappable()) << qPrintable(name);
     }
+}
+
+TEST_F(AccessibilityTest, AScreenReadersPressDoesWhatATapDoes) {
+    SetSpace();
+    Gui().ShowModal<ProductModal>(FromJson<Products>({{"id", "scarf"}, {"name", "scarf"}, {"price", "15"}}));
+    Draw();
+    Activate("Acheter");
+    EXPECT_EQ(socket->Count("api:buypartnerproduct"), 1) << "a button";
+    socket->Reply("api:buypartnerproduct", {{"success", true}, {"message", "Merci"}});
+    Gui().HideModal<ProductModal>();
+
+    Gui().Open("HomePartnerPanel");
+    Draw();
+    if (Hear("Basketball").at(0).state.checked) Tap("Football");
+    Draw();
+    Activate("Basketball");
+    EXPECT_TRUE(Hear("Basketball").at(0).state.checked) << "one choice of several";
+
+    const QString text = QString("mot ").repeated(80);
+    Gui().Open("HomeActuPanel");
+    http->Reply("getnews", ListOf("news", {NewsOf("long", {{"text", text}})}));
+    Draw();
+    const auto isLink = [](const QAccessibleInterface* node) { return node->role() == QAccessible::Link; };
+    Activate(isLink, "the shortened text");
+    EXPECT_EQ(Text("NewsRow/Text"), text) << "a link";
 }
 
 TEST_F(AccessibilityTest, SwitchesAndTickBoxesTellTheirState) {
@@ -324,7 +375,8 @@ TEST_F(AccessibilityTest, ADropdownsOptionsAreAListsChoicesWithTheChosenOneMarke
         ASSERT_NE(option, heard.end()) << qPrintable(options[index]);
         EXPECT_EQ(option->state.selected, index == 1) << qPrintable(options[index]);
         EXPECT_TRUE(option->state.selectable);
-        EXPECT_EQ(TimesSaid(options[index]), index == 1 ? 2 : 1) << "the chosen one is the field's value too";
+        EXPECT_EQ(TimesSaid(options[index]), 1)
+            << "the open list covers its field, whose value is the chosen one";
     }
 }
 

@@ -46,6 +46,9 @@ public:
     void OnClick(Action onClick);
     /// What a tap does, and Enter or Space on the focused object.
     Q_INVOKABLE virtual void Click();
+    /// What a screen reader's user does in place of a tap: Qt's accessibility looks these two up by name.
+    Q_INVOKABLE void accessiblePressAction() { TapForReader(); }
+    Q_INVOKABLE void accessibleToggleAction() { TapForReader(); }
 
 signals:
     void colorChanged();
@@ -68,6 +71,9 @@ private:
     void SetLayoutColor(const QColor& color);
     /// Says what changed since the control was interactable as `was` and took taps as `took`.
     void Tell(bool was, bool took);
+    void TapForReader() {
+        if (TakesTaps()) Click();
+    }
     void SetPressed(bool value);
 
     QColor layoutColor = Qt::white, painted;
