@@ -131,7 +131,7 @@ const LayerCase LayerCases[] = {
     {"SideMenu", [](LayersTest& test) { test.PressOn("GlobalTopMenuST/ShowMenu", Qt::Key_Return); },
      "GlobalDTRightMenuST", "GlobalTopMenuST/ShowMenu", "GlobalDTRightMenuST/Se connecter",
      "GlobalTopMenuST/ShowMenu", QAccessible::Pane, "Menu",
-     [](LayersTest& test) { test.Find("GlobalDTRightMenuST")->invoke("Close"); }},
+     [](LayersTest& test) { test.Press(Qt::Key_Escape); }},
     {"StatisticsDrawer",
      [](LayersTest& test) {
          test.SignIn();

@@ -34,12 +34,17 @@ MenuController {
     objectName: "GlobalDTRightMenuST"
     active: false
     Layer.open: !menu.closed
+    // Nothing of the menu is drawn to close it but what it covers: Escape closes it as a press outside does.
+    Layer.closesOnEscape: true
+    Layer.onEscaped: outside.Click()
     slideMilliseconds: Theme.normal
 
     // The screen under the open menu stays still: a wheel that the menu's list does not take stops here.
     WheelHandler {}
 
     Graphic {
+        id: outside
+
         objectName: "Outside"
         anchors.fill: parent
         handler: "Close"
