@@ -84,6 +84,27 @@ TEST_F(ScreenReaderJourney, TheSideMenuOverTheHubIsReadAloneAndKeepsTheKeys) {
                        "the side menu");
     ExpectReadAlone(tree, *ScreenReader::Find(tree, "panel", "Menu"));
     ExpectTabStaysIn("panel", "Menu");
+
+    reader.Keys({"Escape"});
+    const Json closed = reader.WaitFor(
+        [](const Json& tree) { return !ScreenReader::Find(tree, "panel", "Menu").has_value(); },
+        "the menu closed");
+    EXPECT_FALSE(ScreenReader::Find(closed, "dialog", "Vous partez déjà ?")) << "Escape went on to the app";
+    const auto focused = ScreenReader::Focused(closed);
+    ASSERT_TRUE(focused) << qPrintable(ScreenReader::Describe(closed));
+    EXPECT_EQ(focused->node.value("name", ""), "Menu");
+}
+
+TEST_F(ScreenReaderJourney, TheFirstTabAtTheStartGoesToTheScreensFirstControl) {
+    StartAsGuest();
+    reader.Keys({"Tab"});
+    const Json tree = reader.WaitFor([](const Json& tree) { return ScreenReader::Focused(tree).has_value(); },
+                                     "a focused control after one Tab");
+    const std::vector<ScreenReader::Heard> heard = ScreenReader::OnView(tree);
+    const auto first = std::ranges::find_if(
+        heard, [](const ScreenReader::Heard& one) { return one.node.value("role", "") == "push button"; });
+    ASSERT_NE(first, heard.end());
+    EXPECT_EQ(ScreenReader::Focused(tree)->node.value("name", ""), first->node.value("name", ""));
 }
 
 TEST_F(ScreenReaderJourney, TheMaintenanceNoticeIsAnAlertReadAlone) {

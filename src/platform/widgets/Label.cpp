@@ -18,6 +18,12 @@ Label::Label(QQuickItem* parent) : Graphic(parent), spriteArt(DefaultSprite) {
 
 Label::~Label() {
     SetTeller(nullptr);
+    // Before it is a button no more: its texts would otherwise tell it of their changes as it goes.
+    for (const QPointer<Label>& label : std::as_const(told)) {
+        if (!label) continue;
+        disconnect(label, nullptr, this, nullptr);
+        label->teller = nullptr;
+    }
     // A button's texts leave it as it is destroyed, when it has nothing left to tell.
     blockSignals(true);
 }
@@ -46,10 +52,12 @@ void Label::SetTeller(Button* button) {
         disconnect(this, nullptr, old, nullptr);
         // Cleared first, so that the old teller no longer counts this text.
         teller = nullptr;
+        old->told.removeAll(this);
         emit old->heardChanged();
     }
     teller = button;
     if (button) {
+        button->told.append(this);
         const auto tell = [button] { emit button->heardChanged(); };
         connect(this, &Label::styledTextChanged, button, tell);
         connect(this, &QQuickItem::visibleChanged, button, tell);

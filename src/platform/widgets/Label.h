@@ -66,6 +66,8 @@ private:
 
     /// A `Button`, which this header cannot include.
     QPointer<Label> teller;
+    /// As a button, the texts that it tells, which forget it as it is destroyed.
+    QList<QPointer<Label>> told;
     double textHeight = 0;
     QString text, spriteArt, unit;
     int fontSize = 16;
