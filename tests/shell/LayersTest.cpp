@@ -281,3 +281,27 @@ TEST_F(LayersTest, AScreenOpenedByTheKeyboardHasItsFirstControlFocused) {
         EXPECT_TRUE(IsInside(Focused(), Find<QQuickItem>(screen))) << "the focus is on " << Focused();
     }
 }
+
+TEST_F(LayersTest, TheFocusRingIsDrawnForTheKeyboardsUserAlone) {
+    const auto ringOf = [](const QQuickItem* control) -> const QQuickItem* {
+        for (const QQuickItem* child : control->childItems())
+            if (QString(child->metaObject()->className()).startsWith("FocusRing")) return child;
+        return nullptr;
+    };
+    Gui().ShowHomePartner();
+    Advance();
+    Tap("GlobalTopMenuST/ShowMenu");
+    Advance(1s);
+    Draw();
+    ASSERT_TRUE(IsInside(Focused(), Find<QQuickItem>("GlobalDTRightMenuST")))
+        << "the focus is on " << Focused();
+    const QQuickItem* ring = ringOf(Focused());
+    ASSERT_TRUE(ring);
+    EXPECT_TRUE(ring->isVisible());
+    EXPECT_EQ(ring->opacity(), 0) << "a tap opened the menu";
+
+    Press(Qt::Key_Tab);
+    ring = ringOf(Focused());
+    ASSERT_TRUE(ring);
+    EXPECT_EQ(ring->opacity(), 1) << "the keyboard moved the focus";
+}

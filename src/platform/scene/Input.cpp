@@ -1,6 +1,28 @@
 #include "platform/scene/Input.h"
 
+#include <QGuiApplication>
 #include <QQuickWindow>
+
+namespace {
+
+/// Tells whenever a key goes down in the window, whatever then takes it.
+class KeyNoticer : public QObject {
+public:
+    KeyNoticer(const QQuickWindow* window, std::function<void()> noticed)
+        : window(window), noticed(std::move(noticed)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && watched == window) noticed();
+        return false;
+    }
+
+private:
+    QPointer<const QQuickWindow> window;
+    std::function<void()> noticed;
+};
+
+}  // namespace
 
 Input& Input::Get() {
     static Input* const input = new Input;
@@ -11,6 +33,8 @@ void Input::Attach(QQuickWindow* newWindow) {
     window = newWindow;
     pointerDown = false;
     window->installEventFilter(this);
+    keyNoticer = std::make_unique<KeyNoticer>(window, [this] { SetKeyboardInUse(true); });
+    QGuiApplication::instance()->installEventFilter(keyNoticer.get());
 }
 
 double Input::Scale() const {
@@ -36,9 +60,13 @@ QPointF Input::ToWindow(QPointF canvasPoint) const {
     return QPointF(canvasPoint.x(), CanvasSize().height() - canvasPoint.y()) / Scale();
 }
 
+void Input::SetKeyboardInUse(bool value) {
+    if (std::exchange(keyboardInUse, value) != value) emit keyboardInUseChanged();
+}
+
 bool Input::eventFilter(QObject*, QEvent* event) {
     const auto follow = [&](bool down, const Event<QPointF>& raised) {
-        if (down) keyboardInUse = false;
+        if (down) SetKeyboardInUse(false);
         const auto* pointerEvent = static_cast<QPointerEvent*>(event);
         if (pointerEvent->pointCount() > 0) pointer = pointerEvent->points().first().position();
         pointerDown = down;
@@ -51,7 +79,6 @@ bool Input::eventFilter(QObject*, QEvent* event) {
         case QEvent::KeyRelease: heldKeys.remove(static_cast<QKeyEvent*>(event)->key()); break;
         case QEvent::KeyPress:
             heldKeys.insert(static_cast<QKeyEvent*>(event)->key());
-            keyboardInUse = true;
             if (const auto* key = static_cast<QKeyEvent*>(event); !key->isAutoRepeat())
                 OnKeyDown.Raise(key->key());
             break;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <QPointF>
 #include <QPointer>
 #include <QSet>
@@ -12,6 +14,8 @@ class QQuickWindow;
 /// The primary pointer (mouse or first finger) and the keys, as the whole window sees them.
 /// Positions are in screen pixels: a canvas 1080 wide with y upward, whatever the window's size.
 class Input : public QObject {
+    Q_OBJECT
+
 public:
     static constexpr double CanvasWidth = 1080;
 
@@ -33,13 +37,19 @@ public:
     /// A `Qt::Key` went down; held keys do not repeat.
     Event<int> OnKeyDown;
 
+signals:
+    void keyboardInUseChanged();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     double Scale() const;
+    void SetKeyboardInUse(bool value);
 
     QPointer<QQuickWindow> window;
+    /// Sees the window's keys before anything that takes them, as an open layer takes Tab.
+    std::unique_ptr<QObject> keyNoticer;
     QPointF pointer;
     bool pointerDown = false, keyboardInUse = false;
     QSet<int> heldKeys;
