@@ -64,7 +64,7 @@ InputFieldBase {
             Accessible.editable: !readOnly
             Accessible.readOnly: readOnly
             onTextEdited: field.text = text
-            onAccepted: field.submitHandler ? field.invoke(field.submitHandler) : nextItemInFocusChain().forceActiveFocus()
+            onAccepted: field.submitHandler ? field.invoke(field.submitHandler) : field.FocusNext()
         }
     }
 }

@@ -305,3 +305,17 @@ TEST_F(LayersTest, TheFocusRingIsDrawnForTheKeyboardsUserAlone) {
     ASSERT_TRUE(ring);
     EXPECT_EQ(ring->opacity(), 1) << "the keyboard moved the focus";
 }
+
+TEST_F(LayersTest, EnterInAFieldGoesOnToTheNextControlOfItsLayer) {
+    OpenWizardOverSignIn();
+    Draw();
+    auto* wizard = Find<QQuickItem>("InscriptionModal");
+    ASSERT_TRUE(IsInside(Focused(), Find<QQuickItem>("InscriptionModal/user")));
+    QQuickItem* before = Focused();
+    for (int presses = 0; presses < 6; ++presses) {
+        Press(Qt::Key_Return);
+        ASSERT_TRUE(IsInside(Focused(), wizard)) << "Enter went to " << Focused();
+        if (Focused() != before) break;
+    }
+    EXPECT_NE(Focused(), before) << "Enter did not go on";
+}

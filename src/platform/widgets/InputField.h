@@ -18,6 +18,9 @@ public:
         if (std::exchange(text, value) != value) emit textChanged();
     }
 
+    /// Moves the focus on from the field as Tab does, within whatever holds the keys now (an open modal).
+    Q_INVOKABLE void FocusNext() const;
+
     bool IsInvalid() const { return invalid; }
     void SetInvalid(bool value) {
         if (std::exchange(invalid, value) != value) emit invalidChanged();
