@@ -127,4 +127,34 @@ TEST_F(ScreenReaderJourney, TheMaintenanceNoticeIsAnAlertReadAlone) {
         << "the notice was not announced when it showed";
 }
 
+TEST_F(ScreenReaderJourney, AZoneIsOpenedAndClaimedByTheKeyboardAlone) {
+    Launch();
+    SignIn("jubo");
+    QuitApp();
+    reader.StartApp();
+    reader.WaitFor(
+        [](const Json& tree) { return ScreenReader::Find(tree, "push button", "Carte").has_value(); },
+        "the hub's tab bar");
+    reader.TabTo("Carte");
+    reader.Keys({"Return"});
+    reader.WaitFor(
+        [](const Json& tree) {
+            return ScreenReader::Find(tree, "push button", "Le Parvis des Singes").has_value();
+        },
+        "the map's zones");
+    reader.TabTo("Le Parvis des Singes");
+    reader.Keys({"Return"});
+    reader.WaitFor(
+        [](const Json& tree) { return ScreenReader::Find(tree, "push button", "Récupérer").has_value(); },
+        "the zone's panel");
+    reader.TabTo("Récupérer");
+    reader.Keys({"Return"});
+    const Json claimed = reader.WaitFor(
+        [](const Json& tree) { return !ScreenReader::Find(tree, "push button", "Récupérer").has_value(); },
+        "the reward claimed");
+    const auto focused = ScreenReader::Focused(claimed);
+    ASSERT_TRUE(focused) << "the focus went with its button. " << qPrintable(ScreenReader::Describe(claimed));
+    EXPECT_EQ(focused->node.value("name", ""), "Itinéraire");
+}
+
 }  // namespace
