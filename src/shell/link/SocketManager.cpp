@@ -74,12 +74,7 @@ void SocketManager::GiveUp(const QString& request, quint64 number) {
 
 void SocketManager::HoldUnknown(AwaitedReply reply, bool refreshNow) {
     const auto overlay = reply.wait ? reply.wait->Overlay() : std::nullopt;
-    UserRefresh::Settle settle;
-    if (reply.settle)
-        settle = [settle = std::exchange(reply.settle, {}), asker = reply.asker](
-                     bool refreshed, std::shared_ptr<void> waiter) {
-            return asker.IsListening() && settle(refreshed, std::move(waiter));
-        };
+    auto settle = UserRefresh::WhileListening(std::exchange(reply.settle, {}), reply.asker);
     auto held = std::make_shared<AwaitedReply>(std::move(reply));
     if (refreshNow)
         UserRefresh::Instance()->AfterUnknownOutcome(std::move(held), true, overlay, std::move(settle));
