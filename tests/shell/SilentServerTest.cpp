@@ -222,6 +222,32 @@ TEST_F(SilentServerTest, AQuizAnswerWhoseResponseIsLostSaysItCannotTellWithTheFr
     EXPECT_EQ(Text("HomePartnerPanel/bananas"), "41") << "the server's balance";
 }
 
+TEST_F(SilentServerTest, ASocketReadLeftUnansweredIsSentAgainUntilNobodyWaitsForIt) {
+    const QString read = "api:notif-get";
+    int replies = 0;
+    auto asker = std::make_unique<QObject>();
+    Socket().Emit(read, Json::object(), asker.get(), [&](const Json&) { ++replies; });
+    Advance(29s);
+    EXPECT_EQ(socket->Count(read), 1);
+    Advance(2s);
+    ASSERT_EQ(socket->Count(read), 2) << "sent again after the reads' patience, the link up all along";
+    socket->Reply(read, Json::object());
+    EXPECT_EQ(replies, 0) << "the first sending's reply keeps its place and is dropped";
+    socket->Reply(read, Json::object());
+    EXPECT_EQ(replies, 1);
+
+    const Seconds asked = Loop::Get().RealTime();
+    Socket().Emit(read, Json::object(), asker.get(), [&](const Json&) { ++replies; });
+    socket->Take(read);
+    asker.reset();
+    Advance(31s);
+    EXPECT_EQ(socket->Count(read), 0) << "nobody waits for it any more";
+    EXPECT_NE(Socket().AwaitedSince(asked), asked) << "nor is it anybody's wait";
+    socket->SetConnected(false);
+    socket->SetConnected(true);
+    EXPECT_EQ(socket->Count(read), 0) << "nor sent on the next connection";
+}
+
 TEST_F(SilentServerTest, TheRefreshAfterALostReplySaysOnlyWhatIsTrueAndEndsOnlyTheWaitItSettles) {
     const auto loseUnderTheOverlay = [this] {
         Busy().Show("Participation");
