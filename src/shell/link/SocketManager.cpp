@@ -71,9 +71,9 @@ void SocketManager::AwaitRead(const QString& request, quint64 number) {
         // A link that is down sends it again when it connects.
         if (!socket->IsConnected()) return AwaitRead(request, number);
         reply->givenUp = true;
-        AwaitedReply again{
-            reply->data, reply->asker, std::exchange(reply->reply, {}), Loop::Get().RealTime(), {}, {},
-            0,           false};
+        // Awaited since it was first sent, as the waits that began before know.
+        AwaitedReply again{reply->data, reply->asker, std::exchange(reply->reply, {}), reply->sent, {}, {},
+                           0,           false};
         if (!again.asker.IsListening()) {
             Log::Info("No reply to " + request + ", which nobody waits for any more");
         } else {
