@@ -241,6 +241,33 @@ TEST_F(LostServer, AParticipationIsSentOnceWhetherTheServerIsFrozenOrStopped) {
     }
 }
 
+TEST_F(LostServer, AParticipationLostWithTheServerSaysItWasNotTakenAndMayBeTriedAgain) {
+    Launch();
+    SignIn();
+    Tap("Concours");
+    WaitForScreen("HomeContestPanel");
+    const int bananas = Config().user->bananas;
+    Tap("Une console de jeux");
+    Tap("AddPart");
+    server.Freeze();
+    Tap("OnParticipate");
+    // Written whole to the frozen server, which is then gone with it: it may have been carried out.
+    QTest::qWait(3'000);
+    server.Kill();
+    WaitForSilence();
+    EXPECT_TRUE(toasts.filter("connexion").isEmpty()) << "its outcome is unknown, not refused";
+    EXPECT_FALSE(Find<Button>("OnParticipate")->IsInteractable());
+
+    server.Start();
+    WaitForToast("Votre participation n'a pas été prise en compte. Vous pouvez réessayer.");
+    EXPECT_EQ(Text("HomeContestPanel/bananas"), QString::number(bananas)) << "the server's balance";
+    EXPECT_EQ(Text("JuboContestModal/bananas"), InBananas(bananas - 3));
+    Tap("OnParticipate");
+    WaitForToast("Félicitation, votre participation a été prise en compte !");
+    WaitFor([&] { return Text("HomeContestPanel/bananas") == QString::number(bananas - 3); }, "the debit");
+    EXPECT_EQ(server.Requests("participatecontest").size(), 1);
+}
+
 TEST_F(LostServer, ARightAnswerOnAFrozenServerIsPaidOnceAndToldRight) {
     Launch();
     SignIn();

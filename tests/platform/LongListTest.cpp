@@ -63,6 +63,30 @@ protected:
     ListContainer* list = nullptr;
 };
 
+TEST_F(LongListTest, AHiddenListsPageIsNoLongerAskedAndIsAskedAgainWhenItComesBack) {
+    SignIn();
+    // The first page, then the next one, each left unanswered as the player goes away.
+    for (const auto& [skip, limit] : {std::pair(0, 10), {10, 20}}) {
+        SCOPED_TRACE(skip);
+        Tap("Actus");
+        if (skip > 0) ScrollToEnd("actuContainer");
+        http->Take("getnews").GiveNoResponse();
+        Advance(1s);
+        ASSERT_EQ(http->Count("getnews"), 1) << "asked again while its list is on view";
+        Gui().ShowHome();
+        Advance(1s);
+        http->Take("getnews").GiveNoResponse();
+        Advance(30s);
+        EXPECT_EQ(http->Count("getnews"), 0) << "nobody waits for it any more";
+
+        Tap("Actus");
+        EXPECT_EQ(http->Reply("getnews", ListOf("news", News(skip, 10), true)), Page(skip, limit));
+        list = Find<ListContainer>("actuContainer");
+        EXPECT_EQ(list->RowCount(), limit) << "the list that comes back has its rows";
+        Gui().ShowHome();
+    }
+}
+
 TEST_F(LongListTest, ARowScrolledFarAwayComesBackAsThePlayerLeftIt) {
     SignIn();
     const QString text = QString("mot ").repeated(80);

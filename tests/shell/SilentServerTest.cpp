@@ -1,3 +1,5 @@
+#include "partners/contests/Contest.h"
+#include "partners/contests/JuboContestModal.h"
 #include "rewards/shop/ProductModal.h"
 #include "shell/loading/LoadingPanel.h"
 #include "support/ScreenTest.h"
@@ -150,6 +152,100 @@ TEST_F(SilentServerTest, APurchaseOrConversionWhoseReplyIsLostEndsAsTheServerEnd
     AnswerRefresh(12);
     EXPECT_EQ(Text("bananas"), "12");
     EXPECT_THAT(toasts, testing::IsEmpty());
+}
+
+TEST_F(SilentServerTest, AParticipationWhoseResponseIsLostEndsAsTheServerEndedIt) {
+    // Two participations at 3 bananas each, staked from 40.
+    const struct {
+        int bananas;
+        bool done;
+        const char* told;
+    } cases[] = {
+        {34, true, "Vos 2 participations ont bien été prises en compte : vous avez misé 6 bananes."},
+        {40, false, "Votre participation n'a pas été prise en compte. Vous pouvez réessayer."},
+        {31, false,
+         "Nous ne pouvons pas savoir si votre participation a été prise en compte. Votre solde est à jour : "
+         "vérifiez vos participations avant de réessayer."},
+    };
+    for (const auto& [bananas, done, told] : cases) {
+        SCOPED_TRACE(told);
+        PushUser([](User& user) { user.bananas = 40; });
+        const int logged = analytics->Count("contest_participation");
+        Gui().ShowModal<JuboContestModal>(FromJson<Contest>(Json{{"id", "lot"},
+                                                                 {"name", "lot"},
+                                                                 {"dateStart", "2024-03-01T00:00:00.000Z"},
+                                                                 {"dateEnd", "2024-04-01T00:00:00.000Z"},
+                                                                 {"type", "Normal"},
+                                                                 {"ns", "own"}}));
+        Tap("AddPart");
+        Tap("AddPart");
+        Tap("OnParticipate");
+        http->Take("participatecontest").Lose();
+        Advance(1s);
+        EXPECT_FALSE(Find<Button>("OnParticipate")->IsInteractable()) << "until the record is fresh";
+        AnswerRefresh(bananas);
+        EXPECT_EQ(http->Count("participatecontest"), 0) << "never sent again";
+        EXPECT_THAT(toasts, testing::ElementsAre(told));
+        toasts.clear();
+        EXPECT_EQ(IsVisible("JuboContestModal"), !done) << "it closes as after a success";
+        EXPECT_EQ(analytics->Count("contest_participation"), logged + (done ? 1 : 0));
+        if (done) continue;
+        EXPECT_TRUE(Find<Button>("OnParticipate")->IsInteractable()) << "it may be tried again";
+        EXPECT_EQ(Text("JuboContestModal/bananas"), InBananas(bananas - 6)) << "the server's figures";
+        Gui().HideModal("JuboContestModal");
+    }
+}
+
+TEST_F(SilentServerTest, AQuizAnswerWhoseResponseIsLostSaysItCannotTellWithTheFreshBalance) {
+    PushUser([](User& user) { user.bananas = 40; });
+    Gui().ShowHome();
+    Tap("Jouer");
+    Tap("Quiz");
+    http->Reply(
+        "trivia-request",
+        {{"success", true},
+         {"trivia", {{"question", "Combien ?"}, {"question_correct", 1}, {"answers", {"Un", "Deux"}}}}});
+    Tap("Deux");
+    http->Take("trivia-answer").Lose();
+    Advance(1s);
+    EXPECT_FALSE(IsVisible("again"));
+    // A right answer pays a banana, but the balance may have moved for other reasons: no read can tell.
+    AnswerRefresh(41);
+    EXPECT_EQ(http->Count("trivia-answer"), 0) << "never sent again";
+    EXPECT_THAT(toasts,
+                testing::ElementsAre("Nous ne pouvons pas savoir si votre réponse a été prise en compte. "
+                                     "Votre solde est à jour."));
+    EXPECT_EQ(Text("answer2"), "Deux") << "no verdict that the server did not give";
+    EXPECT_TRUE(IsVisible("again")) << "the next question is offered";
+    Tap("ShowHomePartner");
+    EXPECT_EQ(Screen(), "HomePartnerPanel") << "the question is over: leaving asks nothing";
+    EXPECT_EQ(Text("HomePartnerPanel/bananas"), "41") << "the server's balance";
+}
+
+TEST_F(SilentServerTest, ASocketReadLeftUnansweredIsSentAgainUntilNobodyWaitsForIt) {
+    const QString read = "api:notif-get";
+    int replies = 0;
+    auto asker = std::make_unique<QObject>();
+    Socket().Emit(read, Json::object(), asker.get(), [&](const Json&) { ++replies; });
+    Advance(29s);
+    EXPECT_EQ(socket->Count(read), 1);
+    Advance(2s);
+    ASSERT_EQ(socket->Count(read), 2) << "sent again after the reads' patience, the link up all along";
+    socket->Reply(read, Json::object());
+    EXPECT_EQ(replies, 0) << "the first sending's reply keeps its place and is dropped";
+    socket->Reply(read, Json::object());
+    EXPECT_EQ(replies, 1);
+
+    const Seconds asked = Loop::Get().RealTime();
+    Socket().Emit(read, Json::object(), asker.get(), [&](const Json&) { ++replies; });
+    socket->Take(read);
+    asker.reset();
+    Advance(31s);
+    EXPECT_EQ(socket->Count(read), 0) << "nobody waits for it any more";
+    EXPECT_NE(Socket().AwaitedSince(asked), asked) << "nor is it anybody's wait";
+    socket->SetConnected(false);
+    socket->SetConnected(true);
+    EXPECT_EQ(socket->Count(read), 0) << "nor sent on the next connection";
 }
 
 TEST_F(SilentServerTest, TheRefreshAfterALostReplySaysOnlyWhatIsTrueAndEndsOnlyTheWaitItSettles) {

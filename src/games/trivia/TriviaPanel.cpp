@@ -88,12 +88,21 @@ void TriviaPanel::OnAnswer(int index) {
         if (panel) panel->again->SetActive(true);
     });
     const Json body{{"answer", index == trivia.question_correct}, {"appUUID", Config().appUUID}};
-    Http().SendHTTPRequestAsJSON("trivia-answer", body, this,
-                                 [this, held, asked = shownQuestions](const HTTPResponse& response) {
-                                     if (asked != shownQuestions) return;
-                                     leaving = true;
-                                     CheckAnswer(Field<bool>(response.AsJson(), "success"));
-                                 });
+    const auto verdict = [this, held, asked = shownQuestions](const HTTPResponse& response) {
+        if (asked != shownQuestions) return;
+        leaving = true;
+        CheckAnswer(Field<bool>(response.AsJson(), "success"));
+    };
+    // Its response lost, no read tells whether the answer was counted, nor its verdict: the player is told
+    // so, with the fresh balance, and the question is over.
+    const auto settle = [this, asked = shownQuestions](bool, std::shared_ptr<void>) {
+        if (asked != shownQuestions) return false;
+        leaving = true;
+        Toast::Show(
+            "Nous ne pouvons pas savoir si votre réponse a été prise en compte. Votre solde est à jour.");
+        return true;
+    };
+    Http().SendHTTPRequestAsJSON("trivia-answer", body, this, verdict, settle);
 }
 
 void TriviaPanel::CheckAnswer(bool success) {

@@ -16,15 +16,17 @@ Namespace ContestModal::Space() {
     return Config().currentNamespace.value_or(Namespace{});
 }
 
-void ContestModal::Send(const QString& request, const Json& body,
-                        std::function<void(const Json&)> onAccepted) {
+void ContestModal::Send(const QString& request, const Json& body, std::function<void(const Json&)> onAccepted,
+                        UserRefresh::Settle settle) {
     if (sending.IsHeld()) return;
     Http().SendHTTPRequestAsJSON(
-        request, body, this, [onAccepted, held = sending.Hold()](const HTTPResponse& response) {
+        request, body, this,
+        [onAccepted, held = sending.Hold()](const HTTPResponse& response) {
             const Json reply = response.AsJson();
             if (const auto result = RequestResult<None>::From(reply); !result.success)
                 return Toast::Show(result.message);
             PartnerHomePanel::OnContestsChanged();
             onAccepted(reply);
-        });
+        },
+        std::move(settle));
 }

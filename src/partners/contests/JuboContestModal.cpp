@@ -23,10 +23,10 @@ void JuboContestModal::MinusPart() {
 }
 
 void JuboContestModal::OnParticipate() {
-    Participate("participatecontest", Json::object(), [this] {
-        Close();
-        Gui().ShowPanel<HomeContestPanel>();
-        Toast::Show("Félicitation, votre participation a été prise en compte !");
-        Log::Info(QString::number(contest.numberParticipation));
-    });
+    Participate("participatecontest", Json::object(),
+                "Félicitation, votre participation a été prise en compte !", [this] {
+                    Close();
+                    Gui().ShowPanel<HomeContestPanel>();
+                    Log::Info(QString::number(contest.numberParticipation));
+                });
 }

@@ -1,5 +1,6 @@
 #include "partners/contests/ParticipationModal.h"
 
+#include "partners/spaces/PartnerHomePanel.h"
 #include "shell/Screens.h"
 #include "shell/analytics/UserActivationEvent.h"
 
@@ -44,10 +45,36 @@ void ParticipationModal::Choose(int count) {
     bananas->SetText(InBananas(BananasLeft()));
 }
 
-void ParticipationModal::Participate(const QString& request, Json body, Action onAccepted) {
+void ParticipationModal::Participate(const QString& request, Json body, const QString& accepted,
+                                     Action onAccepted) {
     body.update({{"contest", contest.id}, {"participation", participation}, {"appUUID", Config().appUUID}});
-    Send(request, body, [onAccepted, contest = contest, space = Space(), count = participation](const Json&) {
+    const auto taken = [onAccepted, contest = contest, space = Space(),
+                        count = participation](const QString& told) {
         onAccepted();
+        Toast::Show(told);
         LogParticipation(contest, space, count);
-    });
+    };
+    const User* user = Config().SignedInUser();
+    const auto settle = [taken, count = participation, before = user ? qint64(user->bananas) : 0](
+                            bool refreshed, std::shared_ptr<void>) {
+        const User* now = Config().SignedInUser();
+        const qint64 bananas = now ? now->bananas : 0, staked = qint64(Price) * count;
+        // Whatever was done, the lists of contests show the server's counts when shown again.
+        PartnerHomePanel::OnContestsChanged();
+        if (refreshed && count > 0 && bananas == before - staked) {
+            taken((count == 1
+                       ? QStringLiteral("Votre participation a bien été prise en compte")
+                       : QStringLiteral("Vos %1 participations ont bien été prises en compte").arg(count)) +
+                  QStringLiteral(" : vous avez misé %1 bananes.").arg(staked));
+        } else if (refreshed && count > 0 && bananas == before) {
+            Toast::Show("Votre participation n'a pas été prise en compte. Vous pouvez réessayer.");
+        } else {
+            Toast::Show(
+                "Nous ne pouvons pas savoir si votre participation a été prise en compte. Votre solde est "
+                "à jour : vérifiez vos participations avant de réessayer.");
+        }
+        return true;
+    };
+    Send(
+        request, body, [taken, accepted](const Json&) { taken(accepted); }, settle);
 }

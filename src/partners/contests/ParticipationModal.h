@@ -28,8 +28,9 @@ protected:
     virtual void Choose(int count);
     /// How many participations the stake on display pays for.
     virtual qint64 StakedParticipations() const { return participation; }
-    /// Posts the new participations; once they are accepted, runs `onAccepted` and logs them.
-    void Participate(const QString& request, Json body, Action onAccepted);
+    /// Posts the new participations; once they are accepted, runs `onAccepted`, tells `accepted` and logs
+    /// them. When the response is lost, the fresh balance tells whether they were taken.
+    void Participate(const QString& request, Json body, const QString& accepted, Action onAccepted);
 
     /// The new participations chosen.
     int participation = 0;

@@ -13,10 +13,7 @@ void PartnerContestModal::MinusPart() {
 }
 
 void PartnerContestModal::OnParticipate() {
-    Participate("participatecontestpartner", {{"namespace", Space().id}}, [this] {
-        Toast::Show("Success");
-        OnBack();
-    });
+    Participate("participatecontestpartner", {{"namespace", Space().id}}, "Success", [this] { OnBack(); });
 }
 
 void PartnerContestModal::OnBack() {

@@ -19,6 +19,7 @@ struct HTTPManager::Request {
     Effect effect = EffectOf(name);
     /// The player's, while a change with a reply is on its way.
     std::shared_ptr<ChangeWait> wait;
+    UserRefresh::Settle settle;
 };
 
 std::vector<HTTPData> HTTPData::AsArray(const QStringList& keyvalues) {
@@ -39,11 +40,12 @@ void HTTPManager::SendHTTPRequest(const QString& name, const std::vector<HTTPDat
                                             std::move(callback),
                                             {},
                                             EffectOf(name),
+                                            {},
                                             {}}));
 }
 
-void HTTPManager::SendHTTPRequestAsJSON(const QString& name, const Json& data, Asker asker,
-                                        Callback callback) {
+void HTTPManager::SendHTTPRequestAsJSON(const QString& name, const Json& data, Asker asker, Callback callback,
+                                        UserRefresh::Settle settle) {
     Callback guarded;
     // Without a callback, nobody waits for the reply.
     if (callback)
@@ -64,7 +66,8 @@ void HTTPManager::SendHTTPRequestAsJSON(const QString& name, const Json& data, A
                                             std::move(guarded),
                                             {},
                                             EffectOf(name),
-                                            {}}));
+                                            {},
+                                            std::move(settle)}));
 }
 
 std::optional<Seconds> HTTPManager::SilentSince() const {
@@ -120,7 +123,8 @@ void HTTPManager::Send(std::shared_ptr<Request> request, Seconds resendDelay) {
             UserRefresh::Instance()->AfterUnknownOutcome(
                 std::make_shared<std::pair<Callback, std::shared_ptr<ChangeWait>>>(
                     std::exchange(request->callback, {}), std::exchange(request->wait, {})),
-                awaited, overlay);
+                awaited, overlay,
+                UserRefresh::WhileListening(std::exchange(request->settle, {}), request->asker));
         }
     };
     const Seconds patience = request->effect == Effect::Read ? HttpTransport::UsualPatience : ChangePatience;

@@ -6,6 +6,7 @@
 #include "shell/link/Asker.h"
 #include "shell/link/Effects.h"
 #include "shell/link/RequestResult.h"
+#include "shell/link/UserRefresh.h"
 #include "shell/util/Singleton.h"
 
 /// One form field.
@@ -29,9 +30,10 @@ public:
 
     void SendHTTPRequest(const QString& name, const std::vector<HTTPData>& datas, Asker asker = {},
                          Callback callback = {});
-    /// What the callback throws is shown as a toast.
+    /// What the callback throws is shown as a toast. With `settle`, the asker ends a change of unknown
+    /// outcome itself, once the player's record is fresh.
     void SendHTTPRequestAsJSON(const QString& name, const Json& data, Asker asker = {},
-                               Callback callback = {});
+                               Callback callback = {}, UserRefresh::Settle settle = {});
 
     /// In real time, since when the server has left the posts without a response: the first sending of
     /// the oldest one still waiting, or the last response if that came later. None while none waits.

@@ -57,7 +57,36 @@ void SocketManager::Emit(const QString& request, Json data, Asker asker, Handler
                                 std::move(settle), wait, number, false});
     if (wait)
         Loop::Get().AfterRealTime(this, ChangePatience, [this, request, number] { GiveUp(request, number); });
+    else
+        AwaitRead(request, number);
     OnAwaitingChanged.Raise();
+}
+
+void SocketManager::AwaitRead(const QString& request, quint64 number) {
+    Loop::Get().AfterRealTime(this, HttpTransport::UsualPatience, [this, request, number] {
+        const auto queue = replies.find(request);
+        if (queue == replies.end()) return;
+        const auto reply = std::ranges::find(queue->second, number, &AwaitedReply::number);
+        if (reply == queue->second.end() || reply->givenUp) return;
+        // A link that is down sends it again when it connects.
+        if (!socket->IsConnected()) return AwaitRead(request, number);
+        reply->givenUp = true;
+        // Awaited since it was first sent, as the waits that began before know.
+        AwaitedReply again{reply->data, reply->asker, std::exchange(reply->reply, {}), reply->sent, {}, {},
+                           0,           false};
+        if (!again.asker.IsListening()) {
+            Log::Info("No reply to " + request + ", which nobody waits for any more");
+        } else {
+            // Sent again, as a read over HTTP is; the reply to the first sending, should it come, keeps its
+            // place in the order and is dropped.
+            Log::Info("No reply to " + request + "; sending it again");
+            Emit(request, again.data);
+            again.number = ++emits;
+            queue->second.push_back(std::move(again));
+            AwaitRead(request, emits);
+        }
+        OnAwaitingChanged.Raise();
+    });
 }
 
 void SocketManager::GiveUp(const QString& request, quint64 number) {
@@ -74,12 +103,7 @@ void SocketManager::GiveUp(const QString& request, quint64 number) {
 
 void SocketManager::HoldUnknown(AwaitedReply reply, bool refreshNow) {
     const auto overlay = reply.wait ? reply.wait->Overlay() : std::nullopt;
-    UserRefresh::Settle settle;
-    if (reply.settle)
-        settle = [settle = std::exchange(reply.settle, {}), asker = reply.asker](
-                     bool refreshed, std::shared_ptr<void> waiter) {
-            return asker.IsListening() && settle(refreshed, std::move(waiter));
-        };
+    auto settle = UserRefresh::WhileListening(std::exchange(reply.settle, {}), reply.asker);
     auto held = std::make_shared<AwaitedReply>(std::move(reply));
     if (refreshNow)
         UserRefresh::Instance()->AfterUnknownOutcome(std::move(held), true, overlay, std::move(settle));
@@ -161,8 +185,12 @@ void SocketManager::OnLinkLost() {
     for (auto queue = replies.begin(); queue != replies.end();) {
         const QString& request = queue->first;
         if (EffectOf(request) == Effect::Read) {
+            // The lost connection's replies went with it: each read still wanted goes again, once.
+            std::erase_if(queue->second, [](const AwaitedReply& reply) {
+                return reply.givenUp || !reply.asker.IsListening();
+            });
             for (const AwaitedReply& reply : queue->second) Emit(request, reply.data);
-            ++queue;
+            queue = queue->second.empty() ? replies.erase(queue) : std::next(queue);
             continue;
         }
         for (AwaitedReply& reply : queue->second)

@@ -111,6 +111,8 @@ private:
     std::optional<AwaitedReply> TakeReply(const QString& request);
     void OnLinkLost();
     void GiveUp(const QString& request, quint64 number);
+    /// After the reads' patience, sends the read again, or drops it when nobody waits for it any more.
+    void AwaitRead(const QString& request, quint64 number);
     /// Holds a change whose outcome is unknown until the record is fresh.
     static void HoldUnknown(AwaitedReply reply, bool refreshNow);
     Routine Heartbeat();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/net/HttpTransport.h"
+#include "shell/link/Asker.h"
 #include "shell/util/Singleton.h"
 
 /// Brings the player's record up to date from the server whenever the app may have missed what the server
@@ -22,6 +23,14 @@ public:
     /// with whether it was brought, and what waited on the change, to keep as long as it asks more. It
     /// returns whether it told the player; if not, the link does.
     using Settle = std::function<bool(bool refreshed, std::shared_ptr<void> waiter)>;
+
+    /// `settle`, which falls silent, leaving the telling to the link, once its asker no longer listens.
+    static Settle WhileListening(Settle settle, Asker asker) {
+        if (!settle) return {};
+        return [settle = std::move(settle), asker](bool refreshed, std::shared_ptr<void> waiter) {
+            return asker.IsListening() && settle(refreshed, std::move(waiter));
+        };
+    }
 
     static constexpr auto Told = "La connexion a été perdue avant la réponse du serveur.";
     static constexpr auto ToldSignedIn =

@@ -5,7 +5,10 @@
 #include "shell/link/HTTPManager.h"
 
 void PagedPanel::OnShow(const Datas&, Callback callback) {
-    initialized ? callback() : Refresh(callback);
+    if (!initialized) return Refresh(callback);
+    // Asked during a showing that is over, it was dropped.
+    if (const auto page = pager.Awaited()) Load(*page, {});
+    callback();
 }
 
 void PagedPanel::OnUnload() {

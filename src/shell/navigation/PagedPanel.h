@@ -2,6 +2,7 @@
 
 #include "platform/json/Json.h"
 #include "platform/widgets/ListContainer.h"
+#include "shell/link/Asker.h"
 #include "shell/navigation/Pager.h"
 #include "shell/navigation/Panel.h"
 
@@ -40,9 +41,9 @@ protected:
     /// Adds a page, unless the list has started over since it was asked for.
     void Receive(const Pager::Page& page, const std::function<Json()>& readReply, const Callback& callback);
     bool IsStale(const Pager::Page& page) const { return pager.IsStale(page); }
-    /// Who asks for a page: the list, which outlives the showing that scrolled it. Whether a page is still
-    /// wanted is the pager's to say, and the navigation drops a showing's callback once it is over.
-    QObject* ListAsker() const { return container; }
+    /// Who asks for a page: the showing that scrolled the list, so that a page is no longer asked once its
+    /// screen has gone. The list outlives it: a page still awaited is asked again at the next showing.
+    Asker ListAsker() { return this; }
     void EndWaiting();
     /// For a partner space's list: forgets what was loaded for another space than the current one.
     void FollowSpace();

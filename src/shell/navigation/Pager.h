@@ -21,11 +21,12 @@ public:
         ++run;
         currentPage = 0;
         hasMore = false;
+        awaited.reset();
     }
 
     Page First() {
         Reset();
-        return {0, firstPageSize, run};
+        return *(awaited = Page{0, firstPageSize, run});
     }
 
     /// The page to ask for when the list is at its end (0), has more, and awaits none.
@@ -33,13 +34,17 @@ public:
         if (scrollValue > 0 || !hasMore) return std::nullopt;
         hasMore = false;
         const int skip = PageSize * currentPage + firstPageSize;
-        return Page{skip, skip + PageSize, run};
+        return awaited = Page{skip, skip + PageSize, run};
     }
+
+    /// The page asked for and not received yet.
+    const std::optional<Page>& Awaited() const { return awaited; }
 
     bool IsStale(const Page& page) const { return page.run != run; }
 
     void Received(const Page& page, bool more) {
         hasMore = more;
+        awaited.reset();
         if (!page.IsFirst()) ++currentPage;
     }
 
@@ -47,4 +52,5 @@ private:
     int firstPageSize;
     int run = 0, currentPage = 0;
     bool hasMore = false;
+    std::optional<Page> awaited;
 };
