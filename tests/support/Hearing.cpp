@@ -59,9 +59,15 @@ void Walk(QAccessibleInterface* node, std::vector<QAccessibleInterface*>& contro
     if (IsControl(node)) controls.pop_back();
 }
 
+/// What lies on top of the rest: a reader names it as it enters it.
+bool IsLayer(const QAccessibleInterface* node) {
+    const QAccessible::Role role = node->role();
+    return role == QAccessible::Dialog || role == QAccessible::AlertMessage || role == QAccessible::Pane;
+}
+
 void CollectUnnamed(QAccessibleInterface* node, QStringList& unnamed) {
     if (!IsOnView(node)) return;
-    if (IsControl(node) && node->text(QAccessible::Name).simplified().isEmpty()) {
+    if ((IsControl(node) || IsLayer(node)) && node->text(QAccessible::Name).simplified().isEmpty()) {
         const QRect place = node->rect();
         unnamed << QStringLiteral("%1 at %2,%3 %4x%5")
                        .arg(qAccessibleRoleString(node->role()))

@@ -7,5 +7,6 @@
 /// before or after it, that says the control's name or description again. Each as "control ← label".
 QStringList RepeatedCaptions(QQuickWindow* window);
 
-/// The controls on view that a screen reader announces with no name, each by its role and place.
+/// The controls and layers (dialogs, alerts, panes) on view that a screen reader announces with no name, each
+/// by its role and place.
 QStringList UnnamedControls(QQuickWindow* window);

@@ -8,6 +8,8 @@ IntroModal {
 
     GuideFrame {
         id: guide
+        // Its pages' titles change as it turns: a reader calls it by what it is.
+        spokenTitle: "Présentation de JuboLark"
         acceptText: "J'accepte"
         pageList: [
             GuidePage {

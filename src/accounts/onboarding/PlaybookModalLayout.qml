@@ -8,6 +8,8 @@ PlaybookModal {
 
     GuideFrame {
         id: guide
+        // Its pages' titles change as it turns: a reader calls it by what it is.
+        spokenTitle: "Comment jouer"
         acceptText: "J'ai compris"
         pageList: [
             GuidePage {

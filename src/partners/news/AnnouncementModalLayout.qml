@@ -24,6 +24,8 @@ AnnouncementModal {
 
     ModalFrame {
         closeHandler: "OnBack"
+        // Each announcement has its own title: a reader calls the dialog by what it holds.
+        spokenTitle: "Annonces"
 
         Caption { id: pageLabel; objectName: "pageText"; bold: true; centered: true; Layout.preferredHeight: Theme.chipHeight }
         Group { id: annonceContainer }
