@@ -1,5 +1,8 @@
 #include "support/ScreenReader.h"
 
+#include <unistd.h>
+#include <csignal>
+
 #include <QElapsedTimer>
 #include <QThread>
 
@@ -25,12 +28,15 @@ ScreenReader::ScreenReader() {
     const QString address = bus.StartAndReadLine("dbus-daemon", {"--session", "--print-address", "--nofork"});
     environment.insert("DBUS_SESSION_BUS_ADDRESS", address);
     launcher.setProcessEnvironment(environment);
+    // In a group of its own, with the bus it starts, so that both go together.
+    launcher.setChildProcessModifier([] { setpgid(0, 0); });
     launcher.start("/usr/libexec/at-spi-bus-launcher", {"--launch-immediately"});
     if (!launcher.waitForStarted()) throw Failure("The accessibility bus did not start");
 }
 
 ScreenReader::~ScreenReader() {
     StopApp();
+    if (const qint64 group = launcher.processId(); group > 0) ::kill(-static_cast<pid_t>(group), SIGKILL);
     launcher.Kill();
     bus.Kill();
 }
