@@ -14,9 +14,7 @@ protected:
         store.SetString("configuration", R"({"accept": true})");
         store.Save();
         reader.StartApp();
-        reader.WaitFor(
-            [](const Json& tree) { return ScreenReader::Find(tree, "push button", "Menu").has_value(); },
-            "the hub");
+        reader.WaitForOnView("push button", "Menu");
     }
 
     static bool IsIn(const ScreenReader::Heard& heard, const Json& layer) {
@@ -53,16 +51,10 @@ TEST_F(ScreenReaderJourney, TheWizardOverTheSignInIsReadAloneAndKeepsTheKeys) {
     StartAsGuest();
     reader.TabTo("Se connecter");
     reader.Keys({"Return"});
-    reader.WaitFor(
-        [](const Json& tree) {
-            return ScreenReader::Find(tree, "push button", "Créer un compte").has_value();
-        },
-        "the sign-in screen");
+    reader.WaitForOnView("push button", "Créer un compte");
     reader.TabTo("Créer un compte");
     reader.Keys({"Return"});
-    const Json tree = reader.WaitFor(
-        [](const Json& tree) { return ScreenReader::Find(tree, "dialog", "Créer un compte").has_value(); },
-        "the wizard");
+    const Json tree = reader.WaitForOnView("dialog", "Créer un compte");
     ExpectReadAlone(tree, *ScreenReader::Find(tree, "dialog", "Créer un compte"));
     ExpectTabStaysIn("dialog", "Créer un compte");
 
@@ -79,9 +71,7 @@ TEST_F(ScreenReaderJourney, TheSideMenuOverTheHubIsReadAloneAndKeepsTheKeys) {
     StartAsGuest();
     reader.TabTo("Menu");
     reader.Keys({"Return"});
-    const Json tree =
-        reader.WaitFor([](const Json& tree) { return ScreenReader::Find(tree, "panel", "Menu").has_value(); },
-                       "the side menu");
+    const Json tree = reader.WaitForOnView("panel", "Menu");
     ExpectReadAlone(tree, *ScreenReader::Find(tree, "panel", "Menu"));
     ExpectTabStaysIn("panel", "Menu");
 
@@ -115,9 +105,7 @@ TEST_F(ScreenReaderJourney, TheMaintenanceNoticeIsAnAlertReadAlone) {
     reader.Listen(8s);
     reader.StartApp();
     const QString notice = "L'application est en maintenance: travaux";
-    const Json tree = reader.WaitFor(
-        [&](const Json& tree) { return ScreenReader::Find(tree, "alert", notice).has_value(); },
-        "the notice");
+    const Json tree = reader.WaitForOnView("alert", notice);
     const Json alert = *ScreenReader::Find(tree, "alert", notice);
     ExpectReadAlone(tree, alert);
     ASSERT_EQ(alert.at("children").size(), 1u);
@@ -132,21 +120,13 @@ TEST_F(ScreenReaderJourney, AZoneIsOpenedAndClaimedByTheKeyboardAlone) {
     SignIn("jubo");
     QuitApp();
     reader.StartApp();
-    reader.WaitFor(
-        [](const Json& tree) { return ScreenReader::Find(tree, "push button", "Carte").has_value(); },
-        "the hub's tab bar");
+    reader.WaitForOnView("push button", "Carte");
     reader.TabTo("Carte");
     reader.Keys({"Return"});
-    reader.WaitFor(
-        [](const Json& tree) {
-            return ScreenReader::Find(tree, "push button", "Le Parvis des Singes").has_value();
-        },
-        "the map's zones");
+    reader.WaitForOnView("push button", "Le Parvis des Singes");
     reader.TabTo("Le Parvis des Singes");
     reader.Keys({"Return"});
-    reader.WaitFor(
-        [](const Json& tree) { return ScreenReader::Find(tree, "push button", "Récupérer").has_value(); },
-        "the zone's panel");
+    reader.WaitForOnView("push button", "Récupérer");
     reader.TabTo("Récupérer");
     reader.Keys({"Return"});
     const Json claimed = reader.WaitFor(

@@ -97,6 +97,11 @@ void ScreenReader::Press(const QString& name) const {
     Run({"press", "jubolark", name});
 }
 
+Json ScreenReader::WaitForOnView(const QString& role, const QString& name) const {
+    return WaitFor([&](const Json& tree) { return Find(tree, role, name).has_value(); },
+                   role + " \"" + name + '"');
+}
+
 Json ScreenReader::WaitFor(const std::function<bool(const Json&)>& condition, const QString& what) const {
     QElapsedTimer clock;
     clock.start();

@@ -29,6 +29,8 @@ public:
     void Press(const QString& name) const;
     /// Reads the tree until `condition` holds of it, and gives that tree; throws after a while.
     Json WaitFor(const std::function<bool(const Json&)>& condition, const QString& what) const;
+    /// Reads the tree until a node of that role and name is on view, and gives that tree.
+    Json WaitForOnView(const QString& role, const QString& name) const;
 
     /// From now on for that long, notes what comes on view, as a reader is told it.
     void Listen(Seconds duration);
