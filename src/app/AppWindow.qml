@@ -8,4 +8,6 @@ Window {
     minimumWidth: 360
     minimumHeight: 640
     color: Theme.page
+
+    FocusRing {}
 }

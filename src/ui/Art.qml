@@ -3,16 +3,13 @@ import JuboLark
 
 // A square picture. One that a tap uses is a button, which the keyboard reaches too.
 Picture {
-    id: picture
-
     property int size: Theme.icon
 
     implicitWidth: size
     implicitHeight: size
     activeFocusOnTab: takesTaps
+    focusRing: true
     Accessible.role: Accessible.Button
     Accessible.name: caption
     Accessible.ignored: !takesTaps
-
-    FocusRing { visible: picture.activeFocus }
 }

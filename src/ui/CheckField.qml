@@ -11,12 +11,12 @@ ToggleBase {
     implicitWidth: caption.x + caption.implicitWidth
     implicitHeight: Math.max(Theme.touch, caption.implicitHeight)
     Layout.fillWidth: true
+    focusRing: true
     Accessible.role: round ? Accessible.RadioButton : Accessible.CheckBox
     Accessible.name: heardName
     Accessible.description: heardDescription
     Accessible.checked: isOn
 
-    FocusRing { visible: toggle.activeFocus }
     Rectangle {
         id: box
         anchors.verticalCenter: parent.verticalCenter

@@ -1,12 +1,18 @@
 import QtQuick
 import JuboLark
 
-// Where the keyboard's focus is, for the keyboard's user: it is not drawn after a tap.
-Rectangle {
+// The window's one focus ring, on the control that holds the keyboard's focus. It is drawn for the keyboard's
+// user alone: not after a tap.
+FocusRingBase {
     anchors.fill: parent
-    opacity: KeyboardUse.inUse ? 1 : 0
+    anchors.margins: -outset
     z: 1
-    radius: Theme.radiusSmall
-    color: "transparent"
-    border { width: Theme.stroke; color: Theme.ink }
+    opacity: KeyboardUse.inUse ? 1 : 0
+
+    Rectangle {
+        anchors.fill: parent
+        radius: Theme.radiusSmall
+        color: "transparent"
+        border { width: Theme.stroke; color: Theme.ink }
+    }
 }

@@ -21,12 +21,11 @@ ButtonBase {
     implicitHeight: Theme.touch
     // Until the focus leaves it, a control that stops taking taps keeps its place in the Tab order.
     activeFocusOnTab: interactable || activeFocus
+    focusRing: true
     Accessible.role: checkable ? checkRole : acting ? Accessible.Button : Accessible.StaticText
     Accessible.name: heardName
     Accessible.description: heardDescription
     Accessible.checkable: checkable
     Accessible.checked: checked
     Accessible.selected: selected
-
-    FocusRing { visible: button.activeFocus }
 }

@@ -31,11 +31,10 @@ MapView {
         scale: chosen ? 1.25 : 1
         transformOrigin: Item.Bottom
         activeFocusOnTab: onView
+        focusRing: true
         Accessible.role: Accessible.Button
         Accessible.name: objectName
         Accessible.ignored: !onView
-
-        FocusRing { visible: marker.activeFocus }
     }
 
     DragHandler {

@@ -18,11 +18,12 @@ LabelBase {
     Layout.fillWidth: true
     // A text that a tap opens, as a shortened one, is a link.
     activeFocusOnTab: takesTaps
+    // Round a link, the ring leaves room for its text.
+    focusRing: true
+    focusRingOutset: Theme.gapTiny
     Accessible.role: takesTaps ? Accessible.Link : Accessible.StaticText
     Accessible.name: heardText
     Accessible.ignored: told
-
-    FocusRing { visible: label.activeFocus; anchors.margins: -Theme.gapTiny }
 
     Text {
         id: glyphs

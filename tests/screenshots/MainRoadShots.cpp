@@ -30,6 +30,8 @@ TEST_F(Screenshots, MainRoad) {
     Launch();
     SignIn();
     Shoot("HomePartnerPanel");
+    for (int presses = 0; presses < 3; ++presses) Press(Qt::Key_Tab);
+    Shoot("HomePartnerPanel-keyboard");
     Tap("ShowMenu");
     Shoot("SideMenu");
     Tap("Mes succès");

@@ -21,6 +21,10 @@ class Graphic : public SceneObject {
     Q_PROPERTY(bool pressed READ IsPressed NOTIFY pressedChanged)
     /// Whether a tap would do anything: the keyboard then reaches it too.
     Q_PROPERTY(bool takesTaps READ TakesTaps NOTIFY takesTapsChanged)
+    /// Whether the window's focus ring is drawn round it while it holds the keyboard's focus, that far
+    /// outside its edges.
+    Q_PROPERTY(bool focusRing MEMBER focusRing)
+    Q_PROPERTY(double focusRingOutset MEMBER focusRingOutset)
 
 public:
     explicit Graphic(QQuickItem* parent = nullptr);
@@ -35,6 +39,9 @@ public:
     bool IsPressed() const { return pressed; }
     /// Whether a tap would do anything.
     bool TakesTaps() const { return IsInteractable() && (tappable || action || !handler.isEmpty()); }
+
+    bool ShowsFocusRing() const { return focusRing; }
+    double FocusRingOutset() const { return focusRingOutset; }
 
     /// The control whose tap is being handled, if any.
     static Graphic* Tapped();
@@ -77,6 +84,8 @@ private:
     void SetPressed(bool value);
 
     QColor layoutColor = Qt::white, painted;
+    bool focusRing = false;
+    double focusRingOutset = 0;
     /// Where the pointer went down; once it has gone farther than a tremble, the press is a drag.
     QPointF pressedAt;
     bool dragged = false;
