@@ -13,8 +13,9 @@ protected:
     static constexpr auto Notice = "Vérifier votre connexion internet";
 
     int Sent(const QString& name) const { return http->Count(name) + socket->Count(name); }
-    /// Answers everything the app has asked but `kept`, as a server would that goes silent just then.
-    void AnswerAllBut(const QString& kept) {
+    /// Answers everything the app has asked but `kept`, as a server would that goes silent just then. While
+    /// it `isSilent`, the emits that await a reply are left for `Settle`.
+    void AnswerAllBut(const QString& kept, bool isSilent = false) {
         for (bool answered = true; answered;) {
             answered = false;
             for (const auto& request : http->pending)
@@ -22,11 +23,17 @@ protected:
                     Grant(request.name), answered = true;
                     break;
                 }
-            for (const auto& sent : socket->emitted)
-                if (sent.name != kept && sent.name != "api:get-media") {
-                    socket->Take(sent.name), answered = true;
-                    break;
-                }
+            for (const auto& sent : socket->emitted) {
+                if (sent.name == kept || sent.name == "api:get-media") continue;
+                // A read left unanswered would have the link dropped.
+                const bool awaitsReply = std::ranges::any_of(exchanges, [&](const Exchange& exchange) {
+                    return exchange.kind == Exchange::Request && WireName(exchange.name) == sent.name;
+                });
+                if (awaitsReply && isSilent) continue;
+                awaitsReply ? Grant(sent.name) : (void)socket->Take(sent.name);
+                answered = true;
+                break;
+            }
         }
     }
     /// The control that took the last tap.
@@ -80,7 +87,7 @@ TEST_F(FrozenServer, EveryChangeThePlayerStartsWaitsTakesNoSecondTapAndSaysSoAft
             TapAt(LastTap());
         }
         Advance(9.5s);
-        AnswerAllBut(name);
+        AnswerAllBut(name, true);
         EXPECT_EQ(Sent(name), 1) << "a second tap sends nothing";
         EXPECT_FALSE(Shows(Notice));
         Advance(1s);

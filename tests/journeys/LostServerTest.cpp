@@ -4,6 +4,8 @@
 
 #include "platform/net/HttpClient.h"
 #include "platform/services/Services.h"
+#include "shell/link/Asker.h"
+#include "shell/link/Effects.h"
 #include "shell/media/ImageLoaderAdapter.h"
 #include "support/Journey.h"
 
@@ -283,6 +285,25 @@ TEST_F(LostServer, ARightAnswerOnAFrozenServerIsPaidOnceAndToldRight) {
     WaitFor([this] { return Shows("BIEN JOUÉ !"); }, "the verdict");
     EXPECT_FALSE(Shows("DOMMAGE"));
     EXPECT_EQ(server.Requests("trivia-answer").size(), 1);
+}
+
+TEST_F(LostServer, AScreenAskedOfAServerFrozenPastTheReadsPatienceIsGivenUpWithAWordAndOpensOnceItIsBack) {
+    Launch();
+    SignIn();
+    server.Freeze();
+    QElapsedTimer frozen;
+    frozen.start();
+    ChooseInMenu("Classement");
+    WaitFor([] { return Busy().IsShown(); }, "the screen's wait");
+    patience = ReadPatience + 60s;
+    WaitFor([] { return !Busy().IsShown(); }, "the wait to end");
+    EXPECT_GE(frozen.elapsed(), 120'000);
+    EXPECT_TRUE(toasts.contains(Asker::GivenUp));
+    EXPECT_EQ(Screen(), "HomePartnerPanel");
+
+    server.Thaw();
+    ChooseInMenu("Classement");
+    WaitForScreen("LeaderboardPanel");
 }
 
 TEST_F(LostServer, AVoteHeldByAFrozenServerIsCountedOnceAndItsCardGoes) {

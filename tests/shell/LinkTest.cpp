@@ -53,12 +53,14 @@ TEST_F(LinkTest, AReadThatNobodyWaitsForStopsAndAnUnansweredChangeEndsAsAnUnknow
     EXPECT_EQ(LastToast(),
               "La connexion a été perdue avant la réponse du serveur. Votre solde a été mis à jour.");
 
-    // Its reply, should it come after all, is not taken for the next one's.
+    // The wire has no ids: a reply that may still come on that connection would pass for the next one's,
+    // and one that never comes must not take the next one's either.
+    EXPECT_EQ(socket->reconnections, 1) << "the link is dropped and connects again";
+    socket->Take("api:convert-banana");
     Socket().Emit("api:convert-banana", {{"banana", 20}}, &listener,
                   [&](const Json& reply) { replies.push_back(reply); });
-    socket->Push("api:convert-banana", 1);
-    socket->Push("api:convert-banana", 2);
-    EXPECT_THAT(replies, testing::ElementsAre(2));
+    EXPECT_EQ(socket->Reply("api:convert-banana", 2), Json({{"banana", 20}}));
+    EXPECT_THAT(replies, testing::ElementsAre(2)) << "the second request's reply reaches it";
 }
 
 TEST_F(LinkTest, EveryEmitCarriesTheCredentialsLastAndTakesOneReplyInTheOrderSent) {

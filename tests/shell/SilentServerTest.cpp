@@ -1,6 +1,8 @@
 #include "partners/contests/Contest.h"
 #include "partners/contests/JuboContestModal.h"
+#include "platform/widgets/ListContainer.h"
 #include "rewards/shop/ProductModal.h"
+#include "shell/link/InFlight.h"
 #include "shell/loading/LoadingPanel.h"
 #include "support/ScreenTest.h"
 
@@ -26,6 +28,15 @@ protected:
         user.ananas = ananas;
         http->Reply("loading/0", {{"key", "user"}, {"value", PrintJson(ToJson(user))}});
         Advance();
+    }
+    /// Lets that long pass on a server that takes every request and answers none but the refreshes of
+    /// the player's record; each sending of `httpRead` ends as the transport gives it up.
+    void LeaveUnanswered(Seconds duration, const QString& httpRead = {}) {
+        for (Seconds spent{}; spent < duration; spent += 1s) {
+            if (!httpRead.isEmpty() && http->Count(httpRead)) http->Take(httpRead).Lose();
+            if (http->Count("loading")) AnswerRefresh(Config().RequireUser().bananas);
+            Advance(1s);
+        }
     }
     void OpenProduct() {
         Gui().ShowModal<ProductModal>(
@@ -230,9 +241,11 @@ TEST_F(SilentServerTest, ASocketReadLeftUnansweredIsSentAgainUntilNobodyWaitsFor
     Advance(29s);
     EXPECT_EQ(socket->Count(read), 1);
     Advance(2s);
-    ASSERT_EQ(socket->Count(read), 2) << "sent again after the reads' patience, the link up all along";
-    socket->Reply(read, Json::object());
-    EXPECT_EQ(replies, 0) << "the first sending's reply keeps its place and is dropped";
+    // The link looked up all along: a reply that may still come on it would pass for the next one's.
+    EXPECT_EQ(socket->reconnections, 1) << "the link is dropped and connects again";
+    ASSERT_EQ(socket->Count(read), 2) << "and it is sent again there";
+    AnswerRefresh(40);
+    socket->Take(read);
     socket->Reply(read, Json::object());
     EXPECT_EQ(replies, 1);
 
@@ -241,11 +254,94 @@ TEST_F(SilentServerTest, ASocketReadLeftUnansweredIsSentAgainUntilNobodyWaitsFor
     socket->Take(read);
     asker.reset();
     Advance(31s);
+    AnswerRefresh(40);
     EXPECT_EQ(socket->Count(read), 0) << "nobody waits for it any more";
     EXPECT_NE(Socket().AwaitedSince(asked), asked) << "nor is it anybody's wait";
     socket->SetConnected(false);
     socket->SetConnected(true);
     EXPECT_EQ(socket->Count(read), 0) << "nor sent on the next connection";
+}
+
+TEST_F(SilentServerTest, AReadThatThePlayerStillWaitsForEndsWithAWordWhenTheServerNeverAnswersIt) {
+    constexpr auto GivenUp = "Le serveur ne répond pas. Veuillez réessayer plus tard.";
+    for (const bool overSocket : {true, false}) {
+        SCOPED_TRACE(overSocket ? "socket, the link up all along" : "HTTP");
+        const QString read = overSocket ? "api:getfriends" : "getleaderboard";
+        const auto sendings = [&] { return overSocket ? socket->Count(read) : http->Count(read); };
+        toasts.clear();
+        Busy().Show("Chargement en cours...");
+        InFlight wait;
+        int replies = 0;
+        const auto handler = [&] { return [&, held = wait.Hold()](const auto&) { ++replies; }; };
+        if (overSocket)
+            Socket().Emit(read, {{"skip", 0}}, &listener, handler());
+        else
+            Http().SendHTTPRequestAsJSON(read, {}, &listener, handler());
+        const Seconds asked = Loop::Get().RealTime();
+        const auto silence = [&](Seconds duration) { LeaveUnanswered(duration, overSocket ? "" : read); };
+        silence(70s);
+        EXPECT_THAT(toasts, testing::IsEmpty()) << "a server frozen for a minute costs nothing";
+        EXPECT_TRUE(wait.IsHeld());
+        EXPECT_TRUE(Busy().IsShown());
+        silence(ReadPatience - 70s + HttpTransport::UsualPatience);
+        EXPECT_THAT(toasts, testing::ElementsAre(GivenUp));
+        EXPECT_FALSE(wait.IsHeld()) << "what its handler held is let go";
+        EXPECT_FALSE(Busy().IsShown()) << "nor veiled";
+        EXPECT_FALSE(Socket().AwaitedSince(asked));
+        EXPECT_FALSE(Http().SilentSince());
+        EXPECT_EQ(replies, 0);
+        if (overSocket) {
+            EXPECT_GE(socket->reconnections, 3) << "the link is dropped each time the reply is overdue";
+            EXPECT_GE(sendings(), 4) << "and the read goes again on each new connection";
+        }
+        const int sent = sendings();
+        silence(60s);
+        EXPECT_EQ(sendings(), sent) << "no longer sent";
+        if (!overSocket) EXPECT_EQ(sent, 0);
+        EXPECT_THAT(toasts, testing::ElementsAre(GivenUp));
+        if (overSocket)
+            while (socket->Count(read)) socket->Take(read);
+    }
+}
+
+TEST_F(SilentServerTest, APageThatTheServerNeverSendsLetsGoOfItsSpinnerAndIsAskedAgainByThePull) {
+    Gui().ShowDuelModal();
+    Tap("OnDuelFriend");
+    Json friends = Json::array();
+    for (const std::string name : {"ami0", "ami1", "ami2", "ami3", "ami4", "ami5", "ami6", "ami7"})
+        friends.push_back(
+            {{"id", name}, {"username", name}, {"points", 1}, {"league", "gold"}, {"avatar", "a1"}});
+    socket->Reply("api:getfriends", {{"friends", friends}, {"hasMore", true}});
+    ScrollToEnd("friendContainer");
+    const auto* list = Find<ListContainer>("friendContainer");
+    ASSERT_TRUE(list->IsLoading());
+    LeaveUnanswered(ReadPatience + HttpTransport::UsualPatience);
+    EXPECT_FALSE(list->IsLoading());
+    EXPECT_EQ(LastToast(), "Le serveur ne répond pas. Veuillez réessayer plus tard.");
+    EXPECT_EQ(FindAll("FriendText").size(), 8) << "the rows that came stay";
+    while (socket->Count("api:getfriends")) socket->Take("api:getfriends");
+    Pull("friendContainer");
+    EXPECT_EQ(socket->Reply("api:getfriends", {{"friends", friends}, {"hasMore", false}}),
+              Json({{"skip", 0}, {"limit", 10}}));
+    EXPECT_FALSE(list->IsLoading());
+}
+
+TEST_F(SilentServerTest, ARefreshThatTheServerNeverAnswersEndsAsAFailedOneAndLetsTheChangeGo) {
+    InFlight participation;
+    Http().SendHTTPRequestAsJSON("participatecontest", {{"id", "c1"}}, &listener,
+                                 [held = participation.Hold()](const HTTPResponse&) {});
+    http->Take("participatecontest").Lose();
+    for (Seconds spent{}; spent < ReadPatience + HttpTransport::UsualPatience; spent += 1s) {
+        if (http->Count("loading")) http->Take("loading").Lose();
+        Advance(1s);
+    }
+    EXPECT_FALSE(participation.IsHeld());
+    EXPECT_THAT(toasts, testing::ElementsAre("La connexion a été perdue avant la réponse du serveur. Votre "
+                                             "solde n'a pas pu être mis à jour."));
+    socket->SetConnected(false);
+    socket->SetConnected(true);
+    AnswerRefresh(35);
+    EXPECT_EQ(Text("bananas"), "35") << "asked again at the next connection";
 }
 
 TEST_F(SilentServerTest, TheRefreshAfterALostReplySaysOnlyWhatIsTrueAndEndsOnlyTheWaitItSettles) {

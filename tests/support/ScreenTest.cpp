@@ -11,6 +11,11 @@ void ScreenTest::SetUp() {
     Config().accept = true;
     http->Reply("loading", {{"numberToLoad", 0}});
     Advance(1s);  // The pushes are registered.
+    AnswerNotifHas();
+}
+
+void ScreenTest::AnswerNotifHas() {
+    while (socket->Count("api:notif-has")) socket->Reply("api:notif-has", {{"success", false}});
 }
 
 void ScreenTest::Launch() {
@@ -30,6 +35,7 @@ void ScreenTest::FinishLoading(const std::vector<std::pair<QString, Json>>& pack
     for (const auto& [key, value] : packages)
         http->Reply("loading/" + QString::number(index++), {{"key", key}, {"value", PrintJson(value)}});
     Advance(1s);
+    AnswerNotifHas();
 }
 
 void ScreenTest::SignIn() {

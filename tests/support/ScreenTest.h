@@ -16,6 +16,9 @@ protected:
     void Launch();
     /// Answers the loading screen's requests with these {key, value} packages, and lets it finish.
     void FinishLoading(const std::vector<std::pair<QString, Json>>& packages = {});
+    /// Answers that the player has no unread notification, as the server does after each loading: a read
+    /// left unanswered on a link that looks up has it dropped.
+    void AnswerNotifHas();
 
     /// Puts `Samples::Player()` and a token in the configuration.
     void SignIn();

@@ -100,8 +100,12 @@ void PartnerHomePanel::LoadList(bool products) {
     Json body{{"namespace", loadedSpace}};
     if (!products) body.update({{"skip", 0}, {"limit", Pager::PageSize}, {"appUUID", Config().appUUID}});
     // Asked by the list, which is kept from one showing to the next.
-    Http().SendHTTPRequestAsJSON(products ? "getpartnerproducts" : "getpartnercontests", body,
-                                 productContainer, [this, run = ++listRun](const HTTPResponse& response) {
+    const int run = ++listRun;
+    const Asker asker(productContainer, [this, run] {
+        if (run == listRun) productContainer->SetLoading(false);
+    });
+    Http().SendHTTPRequestAsJSON(products ? "getpartnerproducts" : "getpartnercontests", body, asker,
+                                 [this, run](const HTTPResponse& response) {
                                      if (run != listRun || !initialized) return;
                                      loadingText.Stop();
                                      productContainer->SetLoading(false);
@@ -138,7 +142,11 @@ void PartnerHomePanel::LoadNews(const Pager::Page& page, bool pulled) {
     noActu->SetActive(false);
     actuContainer->SetLoading(true);
     const Json body{{"skip", page.skip}, {"limit", page.limit}, {"namespace", loadedSpace}, {"gift", false}};
-    Http().SendHTTPRequestAsJSON("getpartnernews", body, actuContainer,
+    const Asker asker(actuContainer, [this, page, pulled] {
+        if (pulled) actuContainer->FindInParents<MyScrollView>()->EndRefreshing();
+        if (!news.IsStale(page)) actuContainer->SetLoading(false);
+    });
+    Http().SendHTTPRequestAsJSON("getpartnernews", body, asker,
                                  [this, page, pulled](const HTTPResponse& response) {
                                      if (pulled) {
                                          actuContainer->FindInParents<MyScrollView>()->EndRefreshing();

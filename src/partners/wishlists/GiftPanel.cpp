@@ -6,7 +6,7 @@
 void GiftPanel::LoadQuestions(const Pager::Page& page, const Request& request, const char* field,
                               Action next) {
     Http().SendHTTPRequestAsJSON(
-        request.name, request.body, ListAsker(), [=, this](const HTTPResponse& response) {
+        request.name, request.body, ListAsker(page), [=, this](const HTTPResponse& response) {
             if (IsStale(page)) return;
             try {
                 for (const auto& question : ArrayField<Questions>(response.AsJson(), field))

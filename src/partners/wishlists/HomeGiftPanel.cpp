@@ -12,7 +12,7 @@ void HomeGiftPanel::Load(const Pager::Page& page, Callback callback) {
 }
 
 void HomeGiftPanel::EmitForNews(const Pager::Page& page) {
-    Socket().Emit("api:getnews", RequestFor(page).body, ListAsker(),
+    Socket().Emit("api:getnews", RequestFor(page).body, ListAsker(page),
                   [this, page](const Json& reply) { Receive(page, [&] { return reply; }, {}); });
 }
 

@@ -14,7 +14,7 @@ PagedPanel::Request FriendPanel::RequestFor(const Pager::Page& page) const {
 
 void FriendPanel::Load(const Pager::Page& page, Callback callback) {
     const auto [event, body] = RequestFor(page);
-    Socket().Emit(event, body, ListAsker(), [this, page, callback](const Json& reply) {
+    Socket().Emit(event, body, ListAsker(page), [this, page, callback](const Json& reply) {
         Receive(
             page, [&] { return reply; }, callback);
     });

@@ -9,7 +9,11 @@
 void NotificationList::Load(Callback callback) {
     container->Clear();
     container->SetLoading(true);
-    Socket().Emit("api:notif-get", this, [this, callback](const Json& reply) {
+    const Asker asker(this, [this] {
+        container->SetLoading(false);
+        container->FindInParents<MyScrollView>()->EndRefreshing();
+    });
+    Socket().Emit("api:notif-get", asker, [this, callback](const Json& reply) {
         container->SetLoading(false);
         container->FindInParents<MyScrollView>()->EndRefreshing();
         const auto notifications = ArrayField<Notifs>(reply, "notifs");

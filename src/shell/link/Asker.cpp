@@ -1,11 +1,25 @@
 #include "shell/link/Asker.h"
 
+#include "platform/services/Toast.h"
+#include "shell/navigation/LoadingIndicator.h"
 #include "shell/navigation/Panel.h"
 
 Asker::Asker(QObject* owner) : owner(owner), view(qobject_cast<const View*>(owner)) {
     if (view) showing = view->Showing();
 }
 
+Asker::Asker(QObject* owner, std::function<void()> onGivenUp) : Asker(owner) {
+    this->onGivenUp = std::move(onGivenUp);
+}
+
 bool Asker::IsListening() const {
     return owner && (!view || view->Showing() == showing);
+}
+
+void Asker::GiveUp(std::optional<quint64> overlay) const {
+    if (!IsListening()) return;
+    const int toasts = Toast::Count();
+    if (onGivenUp) Guard([&] { onGivenUp(); });
+    if (overlay && LoadingIndicator::IsInitialized()) Busy().End(*overlay);
+    if (Toast::Count() == toasts) Toast::Show(GivenUp);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QPointer>
+#include <functional>
+#include <optional>
 
 class View;
 
@@ -9,14 +11,26 @@ class View;
 /// acts on a later showing, which shows another record.
 class Asker {
 public:
+    /// What the player is told when a read that they waited for is given up.
+    static constexpr auto GivenUp = "Le serveur ne répond pas. Veuillez réessayer plus tard.";
+
     Asker(QObject* owner = nullptr);  // NOLINT: any owner is an asker.
+    /// `onGivenUp` ends what the asker shows while it waits, such as a list's spinner, if a read that it
+    /// asked is given up.
+    Asker(QObject* owner, std::function<void()> onGivenUp);
 
     bool IsListening() const;
     /// Who asks, as a key among the requests on their way.
     QString Name() const { return QString::number(reinterpret_cast<quintptr>(owner.data()), 16); }
 
+    /// No reply will come to a read that it asked: if it still listens, it ends its wait, the busy overlay's
+    /// wait that covered the read (`overlay`) ends, and the player is told unless the asker told them.
+    /// The caller then lets go of the reply handler, and what that holds, uncalled.
+    void GiveUp(std::optional<quint64> overlay) const;
+
 private:
     QPointer<QObject> owner;
     const View* view = nullptr;
     quint64 showing = 0;
+    std::function<void()> onGivenUp;
 };

@@ -21,3 +21,7 @@ bool IsClassified(const QString& request);
 /// How long a change that may have reached the server waits for its reply, over a connection that holds:
 /// sending it again is no way out, so once that is over its outcome is unknown.
 constexpr Seconds ChangePatience = std::chrono::minutes(3);
+
+/// How long a read that its asker still waits for goes on being sent before that wait ends: long past a
+/// server frozen for a minute, which then costs the player nothing.
+constexpr Seconds ReadPatience = std::chrono::minutes(2);

@@ -5,6 +5,7 @@
 #include "shell/MainManager.h"
 #include "shell/link/InFlight.h"
 #include "shell/link/UserRefresh.h"
+#include "shell/navigation/LoadingIndicator.h"
 
 namespace {
 constexpr Seconds FirstResendDelay = 250ms, LongestResendDelay = 5s;
@@ -20,6 +21,10 @@ struct HTTPManager::Request {
     /// The player's, while a change with a reply is on its way.
     std::shared_ptr<ChangeWait> wait;
     UserRefresh::Settle settle;
+    /// For a read, the busy overlay's wait under way when it was first sent.
+    std::optional<quint64> overlay;
+    /// It has had its response, or has been given up.
+    bool isOver = false;
 };
 
 std::vector<HTTPData> HTTPData::AsArray(const QStringList& keyvalues) {
@@ -41,7 +46,9 @@ void HTTPManager::SendHTTPRequest(const QString& name, const std::vector<HTTPDat
                                             {},
                                             EffectOf(name),
                                             {},
-                                            {}}));
+                                            {},
+                                            {},
+                                            false}));
 }
 
 void HTTPManager::SendHTTPRequestAsJSON(const QString& name, const Json& data, Asker asker, Callback callback,
@@ -67,7 +74,9 @@ void HTTPManager::SendHTTPRequestAsJSON(const QString& name, const Json& data, A
                                             {},
                                             EffectOf(name),
                                             {},
-                                            std::move(settle)}));
+                                            std::move(settle),
+                                            {},
+                                            false}));
 }
 
 std::optional<Seconds> HTTPManager::SilentSince() const {
@@ -83,8 +92,24 @@ void HTTPManager::Begin(std::shared_ptr<Request> request) {
     }
     request->firstSent = Loop::Get().RealTime();
     waiting.insert(request->firstSent);
+    if (request->effect == Effect::Read) {
+        if (LoadingIndicator::IsInitialized()) request->overlay = Busy().CurrentWait();
+        Loop::Get().AfterRealTime(this, ReadPatience, [this, weak = std::weak_ptr(request)] {
+            if (const auto request = weak.lock()) GiveUp(*request);
+        });
+    }
     Send(std::move(request), FirstResendDelay);
     OnWaitingChanged.Raise();
+}
+
+void HTTPManager::GiveUp(Request& request) {
+    if (request.isOver) return;
+    Log::Info("No response to " + request.name + ": given up");
+    request.isOver = true;
+    StopWaiting(request);
+    // Its callback goes uncalled, and what it holds with it.
+    const Callback callback = std::exchange(request.callback, {});
+    if (callback) request.asker.GiveUp(request.overlay);
 }
 
 void HTTPManager::StopWaiting(const Request& request) {
@@ -96,8 +121,10 @@ void HTTPManager::Send(std::shared_ptr<Request> request, Seconds resendDelay) {
     const QUrl url(MainManager::Instance()->Endpoints().HTTP_ENDPOINT + '/' + request->name);
     const auto done = [this, alive = QPointer(this), request, resendDelay](const HTTPOutcome& outcome) {
         if (!alive) return;
+        if (outcome.response) lastResponse = Loop::Get().RealTime();
+        if (request->isOver) return;
         if (outcome.response) {
-            lastResponse = Loop::Get().RealTime();
+            request->isOver = true;
             StopWaiting(*request);
             const Callback callback = std::exchange(request->callback, {});
             if (request->wait) request->wait->Landed();
@@ -106,16 +133,18 @@ void HTTPManager::Send(std::shared_ptr<Request> request, Seconds resendDelay) {
         } else if (request->effect == Effect::Read && request->callback && !request->asker.IsListening()) {
             // Nobody waits for it any more: it is no longer sent, nor anybody's wait.
             Log::Info("No response to " + request->name + ", which nobody waits for any more");
+            request->isOver = true;
             StopWaiting(*request);
         } else if (!outcome.mayHaveArrived || request->effect == Effect::Read) {
             if (resendDelay == FirstResendDelay)
                 Log::Info("No response to " + request->name + "; sending it again");
             Loop::Get().AfterRealTime(this, resendDelay, [this, request, resendDelay] {
-                Send(request, std::min(resendDelay * 2, LongestResendDelay));
+                if (!request->isOver) Send(request, std::min(resendDelay * 2, LongestResendDelay));
             });
         } else {
             Log::Info("No response to " + request->name +
                       ", which may have reached the server: its outcome is unknown");
+            request->isOver = true;
             StopWaiting(*request);
             const bool awaited = static_cast<bool>(request->callback);
             const auto overlay = request->wait ? request->wait->Overlay() : std::nullopt;

@@ -20,7 +20,9 @@ struct HTTPData {
 /// Posts the app's requests. One that gets no response is sent again, less and less often, when it is a read
 /// or surely never left. A change that may have reached the server is never sent again: it waits minutes
 /// while its connection holds, and when it is given up its outcome is unknown, which `UserRefresh` settles.
-/// A callback falls silent when its asker no longer listens; without one the reply is ignored.
+/// A read is given up `ReadPatience` after it was first sent (`Asker::GiveUp`), and a response that comes
+/// later is ignored. A callback falls silent when its asker no longer listens; without one the reply is
+/// ignored.
 class HTTPManager : public SceneObject, public Singleton<HTTPManager> {
     Q_OBJECT
     QML_ELEMENT
@@ -51,6 +53,8 @@ private:
     void Begin(std::shared_ptr<Request> request);
     void Send(std::shared_ptr<Request> request, Seconds resendDelay);
     void StopWaiting(const Request& request);
+    /// Its response has not come in time: it is no longer sent, and its asker is told.
+    void GiveUp(Request& request);
 
     /// When each post that waits was first sent.
     std::multiset<Seconds> waiting;

@@ -6,6 +6,7 @@
 #include "shell/link/Effects.h"
 #include "shell/link/InFlight.h"
 #include "shell/link/UserRefresh.h"
+#include "shell/navigation/LoadingIndicator.h"
 
 namespace {
 constexpr Seconds HeartbeatPeriod = 10s, PushRegistrationDelay = 1s;
@@ -47,58 +48,77 @@ void SocketManager::Emit(const QString& request, Json data, Asker asker, Handler
 void SocketManager::Emit(const QString& request, Json data, Asker asker, Handler reply,
                          UserRefresh::Settle settle) {
     std::shared_ptr<ChangeWait> wait;
+    std::optional<quint64> overlay;
     if (EffectOf(request) == Effect::Change) {
         wait = ChangeWait::Begin(request + '\n' + PrintJson(data) + '\n' + asker.Name());
         if (!wait) return Log::Info(request + " is on its way already: not sent twice");
+    } else if (LoadingIndicator::IsInitialized()) {
+        overlay = Busy().CurrentWait();
     }
     Emit(request, data);
-    const quint64 number = ++emits;
-    replies[request].push_back({std::move(data), std::move(asker), std::move(reply), Loop::Get().RealTime(),
-                                std::move(settle), wait, number, false});
-    if (wait)
-        Loop::Get().AfterRealTime(this, ChangePatience, [this, request, number] { GiveUp(request, number); });
-    else
-        AwaitRead(request, number);
+    const Seconds now = Loop::Get().RealTime();
+    // Emitted while the link is down, it goes out as soon as it connects.
+    const auto out = socket->IsConnected() ? std::optional(now) : std::nullopt;
+    replies[request].push_back({std::move(data), std::move(asker), std::move(reply), now, std::move(settle),
+                                std::move(wait), overlay, ++emits, out});
+    Review();
     OnAwaitingChanged.Raise();
 }
 
-void SocketManager::AwaitRead(const QString& request, quint64 number) {
-    Loop::Get().AfterRealTime(this, HttpTransport::UsualPatience, [this, request, number] {
-        const auto queue = replies.find(request);
-        if (queue == replies.end()) return;
-        const auto reply = std::ranges::find(queue->second, number, &AwaitedReply::number);
-        if (reply == queue->second.end() || reply->givenUp) return;
-        // A link that is down sends it again when it connects.
-        if (!socket->IsConnected()) return AwaitRead(request, number);
-        reply->givenUp = true;
-        // Awaited since it was first sent, as the waits that began before know.
-        AwaitedReply again{reply->data, reply->asker, std::exchange(reply->reply, {}), reply->sent, {}, {},
-                           0,           false};
-        if (!again.asker.IsListening()) {
-            Log::Info("No reply to " + request + ", which nobody waits for any more");
-        } else {
-            // Sent again, as a read over HTTP is; the reply to the first sending, should it come, keeps its
-            // place in the order and is dropped.
-            Log::Info("No reply to " + request + "; sending it again");
-            Emit(request, again.data);
-            again.number = ++emits;
-            queue->second.push_back(std::move(again));
-            AwaitRead(request, emits);
+void SocketManager::Review() {
+    nextReview.Cancel();
+    const Seconds now = Loop::Get().RealTime();
+    const bool connected = socket->IsConnected();
+    std::optional<Seconds> next;
+    // Whether `at` has come; if not, the review looks again then.
+    const auto isDue = [&](Seconds at) {
+        if (at <= now) return true;
+        next = next ? std::min(*next, at) : at;
+        return false;
+    };
+    // What no longer awaits, its place kept for its reply on this connection.
+    const auto drop = [](AwaitedReply& reply) {
+        AwaitedReply dropped = std::exchange(reply, {});
+        reply.number = dropped.number;
+        reply.out = dropped.out;
+        reply.givenUp = true;
+        return dropped;
+    };
+    // The first request whose reply is overdue.
+    std::optional<QString> overdue;
+    std::vector<std::pair<QString, AwaitedReply>> ended;
+    for (auto& [request, queue] : replies) {
+        const bool isRead = EffectOf(request) == Effect::Read;
+        const Seconds patience = isRead ? HttpTransport::UsualPatience : ChangePatience;
+        for (AwaitedReply& reply : queue) {
+            if (reply.out && connected && isDue(*reply.out + patience) && !overdue) overdue = request;
+            if (reply.givenUp) continue;
+            if (isRead && isDue(reply.sent + ReadPatience)) {
+                Log::Info("No reply to " + request + ": given up");
+                ended.emplace_back(request, drop(reply));
+            } else if (!isRead && !reply.out && isDue(reply.sent + ChangePatience)) {
+                // It has not gone out yet, but its wait ends as for one that had.
+                Log::Info("No reply to " + request + ", which may reach the server: its outcome is unknown");
+                ended.emplace_back(request, drop(reply));
+            }
         }
-        OnAwaitingChanged.Raise();
-    });
-}
-
-void SocketManager::GiveUp(const QString& request, quint64 number) {
-    const auto queue = replies.find(request);
-    if (queue == replies.end()) return;
-    const auto reply = std::ranges::find(queue->second, number, &AwaitedReply::number);
-    if (reply == queue->second.end()) return;
-    Log::Info("No reply to " + request + ", which may have reached the server: its outcome is unknown");
-    HoldUnknown(std::exchange(*reply, {}), true);
-    reply->number = number;
-    reply->givenUp = true;
-    OnAwaitingChanged.Raise();
+    }
+    if (next) nextReview = Loop::Get().AfterRealTime(this, *next - now, [this] { Review(); });
+    for (auto& [request, reply] : ended) {
+        if (reply.out && connected && !overdue) overdue = request;
+        if (reply.wait) {
+            HoldUnknown(std::move(reply), true);
+        } else {
+            reply.asker.GiveUp(reply.overlay);
+            reply = {};  // Its handler goes, and what it holds with it.
+        }
+    }
+    if (!ended.empty()) OnAwaitingChanged.Raise();
+    // A reply that may still come on this connection would pass for the next request's of that name.
+    if (overdue && socket->IsConnected()) {
+        Log::Info("No reply to " + *overdue + " on a link that looks up: connecting again");
+        socket->Reconnect();
+    }
 }
 
 void SocketManager::HoldUnknown(AwaitedReply reply, bool refreshNow) {
@@ -143,6 +163,13 @@ void SocketManager::Listen(Listener listener) {
 
 void SocketManager::Deliver(const SocketEvent& event) {
     if (event.name == "disconnect") OnLinkLost();
+    if (event.name == "connect") {
+        // What was emitted while the link was down goes out now.
+        for (auto& [request, queue] : replies)
+            for (AwaitedReply& reply : queue)
+                if (!reply.out) reply.out = Loop::Get().RealTime();
+        Review();
+    }
     // The pushes of the lost connection went with it, and so may have the replies of changes.
     if (event.name == "connect" && (std::exchange(wasLost, false) || UserRefresh::Instance()->HasFailed()))
         UserRefresh::Instance()->Refresh();
@@ -189,7 +216,10 @@ void SocketManager::OnLinkLost() {
             std::erase_if(queue->second, [](const AwaitedReply& reply) {
                 return reply.givenUp || !reply.asker.IsListening();
             });
-            for (const AwaitedReply& reply : queue->second) Emit(request, reply.data);
+            for (AwaitedReply& reply : queue->second) {
+                Emit(request, reply.data);
+                reply.out.reset();
+            }
             queue = queue->second.empty() ? replies.erase(queue) : std::next(queue);
             continue;
         }
@@ -197,5 +227,6 @@ void SocketManager::OnLinkLost() {
             if (!reply.givenUp) HoldUnknown(std::move(reply), false);
         queue = replies.erase(queue);
     }
+    Review();
     OnAwaitingChanged.Raise();
 }

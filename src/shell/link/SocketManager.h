@@ -33,10 +33,15 @@ public:
     /// When the connection is lost before the reply, a read is sent again as soon as the link is back, and
     /// awaits its reply there. A change is not, since the server may have carried it out: its outcome is
     /// unknown, and `reply` is never called. `UserRefresh` holds it, and what it holds, until the player's
-    /// record has been asked for on the new connection. A change whose reply has not come within
-    /// `ChangePatience`, the link up all along, ends the same way; its reply, should it come later, is
-    /// dropped. A change that is on its way already from the same asker, with the same data, is not sent
-    /// again.
+    /// record has been asked for on the new connection. A change that is on its way already from the same
+    /// asker, with the same data, is not sent again.
+    ///
+    /// A connection that leaves a reply unanswered while it looks up, for the reads' usual patience or for a
+    /// change's `ChangePatience`, is not trusted: a reply that may still come on it would pass for the next
+    /// request's of that name. The link is dropped and connects again, which ends every request awaited on
+    /// it as a lost connection does; so no reply awaited on a connection outlives its patience. A read still
+    /// awaited `ReadPatience` after it was first sent is given up (`Asker::GiveUp`), and so is a change
+    /// that has not gone out within `ChangePatience`, whose outcome is then unknown.
     void Emit(const QString& request, Json data, Asker asker, Handler reply);
     void Emit(const QString& request, Asker asker, Handler reply);
     /// A change that its asker settles itself when its outcome is unknown, if it still listens then.
@@ -97,12 +102,17 @@ private:
         Json data;
         Asker asker;
         Handler reply;
+        /// When it was first sent, in real time.
         Seconds sent{};
         UserRefresh::Settle settle;
         /// The player's, for a change.
         std::shared_ptr<ChangeWait> wait;
+        /// For a read, the busy overlay's wait under way when it was first sent.
+        std::optional<quint64> overlay;
         quint64 number = 0;
-        /// Its outcome is unknown: it no longer awaits, and only keeps its place for its reply.
+        /// When it went out on the present connection; none while it waits for one.
+        std::optional<Seconds> out;
+        /// Nobody waits for it any more: it only keeps its place for its reply, until the link is dropped.
         bool givenUp = false;
     };
 
@@ -110,9 +120,9 @@ private:
     void Deliver(const SocketEvent& event);
     std::optional<AwaitedReply> TakeReply(const QString& request);
     void OnLinkLost();
-    void GiveUp(const QString& request, quint64 number);
-    /// After the reads' patience, sends the read again, or drops it when nobody waits for it any more.
-    void AwaitRead(const QString& request, quint64 number);
+    /// Gives up the reads and the changes that are past their patience, drops a connection that leaves a
+    /// reply overdue, and looks again when the next one falls due.
+    void Review();
     /// Holds a change whose outcome is unknown until the record is fresh.
     static void HoldUnknown(AwaitedReply reply, bool refreshNow);
     Routine Heartbeat();
@@ -125,6 +135,7 @@ private:
     /// The link has been lost since it last connected.
     bool wasLost = false;
     quint64 emits = 0;
+    Timer nextReview;
 };
 
 inline SocketManager& Socket() {

@@ -22,7 +22,7 @@ void UserRefresh::Run() {
     if (!Config().SignedInUser()) return Finish(true);
     run = new QObject(this);
     Http().SendHTTPRequestAsJSON(
-        "loading", PackageMerger::RequestBody(Config()), run, [this](const HTTPResponse& response) {
+        "loading", PackageMerger::RequestBody(Config()), RunAsker(), [this](const HTTPResponse& response) {
             try {
                 const auto plan = FromJson<LoadingResponse>(response.AsJson());
                 Fetch(0, plan.numberToLoad, plan.hash);
@@ -40,7 +40,7 @@ void UserRefresh::Fetch(int index, int count, const QString& hash) {
     }
     // One at a time, since the user is usually the first.
     Http().SendHTTPRequest(
-        "loading/" + QString::number(index), {{"hash", hash}}, run,
+        "loading/" + QString::number(index), {{"hash", hash}}, RunAsker(),
         [=, this](const HTTPResponse& response) { OnPackage(response, index, count, hash); });
 }
 

@@ -72,6 +72,10 @@ private:
     void OnPackage(const HTTPResponse& response, int index, int count, const QString& hash);
     /// `refreshed` when the server's record of the player replaced the app's.
     void Finish(bool refreshed);
+    /// The running refresh, which fails when the server never answers it.
+    Asker RunAsker() {
+        return {run, [this] { Finish(false); }};
+    }
 
     /// Whom the running refresh settles, and whom the next one will.
     Waiters settling, next;

@@ -73,8 +73,13 @@ void LoadingPanel::StartRun() {
     delete std::exchange(run, new Run(this));
     loadingBar->SetAnchorMax(0);
     Config().EnsureAppUUID();
-    Http().SendHTTPRequestAsJSON("loading", PackageMerger::RequestBody(Config()), run,
+    Http().SendHTTPRequestAsJSON("loading", PackageMerger::RequestBody(Config()), RunAsker(),
                                  [this](const HTTPResponse& response) { OnLoadingReply(response); });
+}
+
+Asker LoadingPanel::RunAsker() {
+    // The app can do nothing without the server: a run given up starts again.
+    return {run, [this] { StartRun(); }};
 }
 
 void LoadingPanel::OnLoadingReply(const HTTPResponse& response) {
@@ -89,7 +94,7 @@ void LoadingPanel::OnLoadingReply(const HTTPResponse& response) {
             run->Receive(index, package.body);
             loadingBar->SetAnchorMax(static_cast<double>(run->numberReceived) / count);
         };
-        Http().SendHTTPRequest("loading/" + QString::number(index), {{"hash", hash}}, run, receive);
+        Http().SendHTTPRequest("loading/" + QString::number(index), {{"hash", hash}}, RunAsker(), receive);
     }
     ::StartRoutine(run, AwaitPackages(count));
 }

@@ -2,6 +2,7 @@
 
 #include "platform/net/HttpTransport.h"
 #include "platform/widgets/FillBar.h"
+#include "shell/link/Asker.h"
 #include "shell/navigation/Panel.h"
 
 /// Refreshes the configuration from the server, package by package, then shows the hub.
@@ -22,6 +23,7 @@ public:
 private:
     class Run;
     void StartRun();
+    Asker RunAsker();
     void OnLoadingReply(const HTTPResponse& response);
     Routine AwaitPackages(int numberToLoad);
     void Complete();

@@ -39,7 +39,7 @@ void PagedPanel::onScrollBarValueChange(double value) {
 
 void PagedPanel::Load(const Pager::Page& page, Callback callback) {
     const auto [name, body] = RequestFor(page);
-    Http().SendHTTPRequestAsJSON(name, body, ListAsker(),
+    Http().SendHTTPRequestAsJSON(name, body, ListAsker(page),
                                  [this, page, callback](const HTTPResponse& response) {
                                      Receive(
                                          page, [&] { return response.AsJson(); }, callback);

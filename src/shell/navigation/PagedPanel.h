@@ -42,8 +42,13 @@ protected:
     void Receive(const Pager::Page& page, const std::function<Json()>& readReply, const Callback& callback);
     bool IsStale(const Pager::Page& page) const { return pager.IsStale(page); }
     /// Who asks for a page: the showing that scrolled the list, so that a page is no longer asked once its
-    /// screen has gone. The list outlives it: a page still awaited is asked again at the next showing.
-    Asker ListAsker() { return this; }
+    /// screen has gone. The list outlives it: a page still awaited is asked again at the next showing. A page
+    /// given up stops the list's wait; a pull asks again.
+    Asker ListAsker(const Pager::Page& page) {
+        return {this, [this, page] {
+                    if (!IsStale(page)) EndWaiting();
+                }};
+    }
     void EndWaiting();
     /// For a partner space's list: forgets what was loaded for another space than the current one.
     void FollowSpace();
