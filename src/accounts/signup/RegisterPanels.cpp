@@ -1,5 +1,6 @@
 #include "accounts/signup/RegisterPanels.h"
 
+#include "accounts/signin/SignIn.h"
 #include "shell/Screens.h"
 
 void RegisterPanel::CheckFields(FormCheck& check) {
@@ -13,10 +14,17 @@ void RegisterPanel::Register() {
                                        {"avatar", avatar->CurrentAvatar()},
                                        {"email", email->Text()},
                                        {"parrain", parrain->Text()}};
-    Http().SendHTTPRequest("register", fields, this, [this](const HTTPResponse& response) {
+    const auto entered = [this](const HTTPResponse& response) {
         Analytics::SetUserProperty("parrain", parrain->Text());
         Enter(response);
-    });
+    };
+    // Its reply lost, signing in tells whether the account was made, and enters it as the reply would have.
+    const auto login = std::make_shared<HTTPResponse>();
+    Http().SendHTTPRequest("register", fields, this, entered,
+                           Settlement::Of(SignIn::ByLogin(this, user->Text(), password->Text(), login),
+                                          {SignIn::Registered, SignIn::NotRegistered, {}, [entered, login] {
+                                               entered(*login);
+                                           }}));
 }
 
 void RegisterFacebookPanel::ReadItems(const Datas& datas) {
