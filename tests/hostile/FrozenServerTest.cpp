@@ -281,7 +281,7 @@ TEST_F(FrozenServer, EveryChangeWhoseReplyIsLostEndsAsTheServerEndedIt) {
          {{"getpartnercontests", ListOf("contests", {ContestOf("lot", {{"shared", true}})})}},
          "Votre partage a bien été pris en compte.",
          [this] {
-             Grant("getpartnercontests");
+             if (http->Count("getpartnercontests") > 0) Grant("getpartnercontests");
              return !IsVisible("ContestPartnerModal") && Screen() == "PartnerContestPanel";
          }},
         {"sharecontestpartner",
