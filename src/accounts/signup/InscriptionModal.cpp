@@ -39,8 +39,9 @@ void InscriptionModal::Register() {
         "register", fields, this, [this](const HTTPResponse& response) { OnRegistered(response); },
         Settlement::Of(SignIn::ByLogin(this, user->Text(), password->Text(), login),
                        {SignIn::Registered, SignIn::NotRegistered, {}, [this, login] {
-                            Guard([&] { OnLoginReply(login->AsJson()); });
+                            if (!parrain->Text().isEmpty()) Analytics::SetUserProperty("parrain", parrain->Text());
                             LogReferral();
+                            Guard([&] { OnLoginReply(login->AsJson()); });
                         }}));
 }
 
