@@ -39,7 +39,8 @@ void InscriptionModal::Register() {
         "register", fields, this, [this](const HTTPResponse& response) { OnRegistered(response); },
         Settlement::Of(SignIn::ByLogin(this, user->Text(), password->Text(), login),
                        {SignIn::Registered, SignIn::NotRegistered, {}, [this, login] {
-                            if (!parrain->Text().isEmpty()) Analytics::SetUserProperty("parrain", parrain->Text());
+                            if (!parrain->Text().isEmpty())
+                                Analytics::SetUserProperty("parrain", parrain->Text());
                             LogReferral();
                             Guard([&] { OnLoginReply(login->AsJson()); });
                         }}));
