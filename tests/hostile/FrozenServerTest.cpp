@@ -352,6 +352,25 @@ TEST_F(FrozenServer, EveryChangeWhoseReplyIsLostEndsAsTheServerEndedIt) {
          untouched,
          {{"login", {{"success", false}, {"message", "Identifiants incorrects"}}}},
          "Votre compte n'a pas été créé. Vous pouvez réessayer."},
+        {"fbregister",
+         0,
+         Ending::Done,
+         untouched,
+         {{"fblogin", {{"success", true}, {"data", "token###u1"}}}},
+         "Votre compte a bien été créé.",
+         [this] {
+             // The wizard signs in, as after its reply.
+             if (http->Count("fblogin") > 0)
+                 http->Reply("fblogin", {{"success", true}, {"data", "token###u1"}});
+             Advance();
+             return Screen() == "LoadingPanel";
+         }},
+        {"appleregister",
+         1,
+         Ending::NotDone,
+         untouched,
+         {{"applelogin", {{"success", true}, {"data", "register"}}}},
+         "Votre compte n'a pas été créé. Vous pouvez réessayer."},
     };
     for (const Case& lost : cases) {
         const QString name = lost.request;
@@ -364,7 +383,7 @@ TEST_F(FrozenServer, EveryChangeWhoseReplyIsLostEndsAsTheServerEndedIt) {
         for (const Exchange& one : exchanges)
             if (one.name == name) rows.push_back(&one);
         const Exchange& exchange = *rows.at(lost.row);
-        if (name == "register") Config().ClearCredentials(), Config().user.reset();
+        if (name.endsWith("register")) Config().ClearCredentials(), Config().user.reset();
         const int tapsBefore = Taps();
         lost.provoke ? lost.provoke() : exchange.provoke();
         AnswerAllBut(name);

@@ -158,13 +158,23 @@ void SignIn::Resume(Pair pair, QObject* owner, std::function<void(bool, const Re
                                owner, onResponse);
 }
 
+Settlement::Judge SignIn::BySignIn(std::function<void(std::function<void(const HTTPResponse&)>)> signIn,
+                                   std::shared_ptr<HTTPResponse> answer) {
+    return [=](const std::function<void(Verdict)>& rule) {
+        signIn([=](const HTTPResponse& response) {
+            *answer = response;
+            const Reply reply = Read(response);
+            rule(reply.success && HasSignInData(reply) ? Verdict::Done : Verdict::NotDone);
+        });
+    };
+}
+
 Settlement::Judge SignIn::ByLogin(Asker asker, const QString& username, const QString& password,
                                   std::shared_ptr<HTTPResponse> answer) {
-    return [=](const std::function<void(Verdict)>& rule) {
-        Http().SendHTTPRequest("login", {{"username", username}, {"password", password}}, asker,
-                               [=](const HTTPResponse& response) {
-                                   *answer = response;
-                                   rule(Read(response).success ? Verdict::Done : Verdict::NotDone);
-                               });
-    };
+    return BySignIn(
+        [=](const auto& answered) {
+            Http().SendHTTPRequest("login", {{"username", username}, {"password", password}}, asker,
+                                   answered);
+        },
+        std::move(answer));
 }

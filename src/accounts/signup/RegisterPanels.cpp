@@ -45,8 +45,9 @@ void RegisterFacebookPanel::Register() {
     const std::vector<HTTPData> fields{
         {"username", user->Text()},   {"email", email->Text()}, {"avatar", avatar->CurrentAvatar()},
         {"parrain", parrain->Text()}, {"fbToken", fbToken},     {"fbUUID", fbUUID}};
-    Http().SendHTTPRequest("fbregister", fields, this,
-                           [this](const HTTPResponse& response) { EnterOutside(response); });
+    Http().SendHTTPRequest(
+        "fbregister", fields, this, [this](const HTTPResponse& response) { EnterOutside(response); },
+        SettleOutside("fblogin", {{"fbToken", fbToken}, {"fbUUID", fbUUID}}));
 }
 
 void RegisterApplePanel::ReadItems(const Datas& datas) {
@@ -66,6 +67,8 @@ void RegisterApplePanel::Register() {
     const Json body{{"username", user->Text()},          {"email", email->Text()},
                     {"avatar", avatar->CurrentAvatar()}, {"parrain", parrain->Text()},
                     {"appleToken", IdentityToken},       {"appleUUID", appleUUID}};
-    Http().SendHTTPRequestAsJSON("appleregister", body, this,
-                                 [this](const HTTPResponse& response) { EnterOutside(response); });
+    Http().SendHTTPRequestAsJSON(
+        "appleregister", body, this, [this](const HTTPResponse& response) { EnterOutside(response); },
+        SettleOutside("applelogin",
+                      {{"email", email->Text()}, {"appleToken", IdentityToken}, {"appleUUID", appleUUID}}));
 }
