@@ -46,6 +46,23 @@ protected:
         }
     }
 
+    /// Signed in as jubo, from the hub to the map's nearest zone by the keyboard alone, up to its reward's
+    /// button.
+    void TabToTheParvisReward() {
+        Launch();
+        SignIn("jubo");
+        QuitApp();
+        reader.StartApp();
+        reader.WaitForOnView("push button", "Carte");
+        reader.TabTo("Carte");
+        reader.Keys({"Return"});
+        reader.WaitForOnView("push button", "Le Parvis des Singes");
+        reader.TabTo("Le Parvis des Singes");
+        reader.Keys({"Return"});
+        reader.WaitForOnView("push button", "Récupérer");
+        reader.TabTo("Récupérer");
+    }
+
     ScreenReader reader;
 };
 
@@ -118,18 +135,7 @@ TEST_F(ScreenReaderJourney, TheMaintenanceNoticeIsAnAlertReadAlone) {
 }
 
 TEST_F(ScreenReaderJourney, AZoneIsOpenedAndClaimedByTheKeyboardAlone) {
-    Launch();
-    SignIn("jubo");
-    QuitApp();
-    reader.StartApp();
-    reader.WaitForOnView("push button", "Carte");
-    reader.TabTo("Carte");
-    reader.Keys({"Return"});
-    reader.WaitForOnView("push button", "Le Parvis des Singes");
-    reader.TabTo("Le Parvis des Singes");
-    reader.Keys({"Return"});
-    reader.WaitForOnView("push button", "Récupérer");
-    reader.TabTo("Récupérer");
+    TabToTheParvisReward();
     reader.Keys({"Return"});
     const Json claimed = reader.WaitFor(
         [](const Json& tree) { return !ScreenReader::Find(tree, "push button", "Récupérer").has_value(); },
@@ -140,18 +146,7 @@ TEST_F(ScreenReaderJourney, AZoneIsOpenedAndClaimedByTheKeyboardAlone) {
 }
 
 TEST_F(ScreenReaderJourney, AClaimLostWithTheServerIsToldNotMadeAndItsButtonIsHeardAgain) {
-    Launch();
-    SignIn("jubo");
-    QuitApp();
-    reader.StartApp();
-    reader.WaitForOnView("push button", "Carte");
-    reader.TabTo("Carte");
-    reader.Keys({"Return"});
-    reader.WaitForOnView("push button", "Le Parvis des Singes");
-    reader.TabTo("Le Parvis des Singes");
-    reader.Keys({"Return"});
-    reader.WaitForOnView("push button", "Récupérer");
-    reader.TabTo("Récupérer");
+    TabToTheParvisReward();
     server.Freeze();
     reader.Keys({"Return"});
     // Written whole to the frozen server, which is then gone with it: it may have been carried out.
