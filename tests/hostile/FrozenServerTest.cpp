@@ -3,7 +3,9 @@
 #include <QAccessible>
 
 #include "hostile/HostileReplies.h"
+#include "partners/PartnerSamples.h"
 #include "platform/widgets/Graphic.h"
+#include "platform/widgets/InputField.h"
 #include "shell/link/Effects.h"
 
 namespace {
@@ -100,6 +102,342 @@ TEST_F(FrozenServer, EveryChangeThePlayerStartsWaitsTakesNoSecondTapAndSaysSoAft
     }
     for (const char* repro : {"shop-usepromo", "trivia-answer", "participatecontest"})
         EXPECT_TRUE(walked.contains(repro)) << repro;
+}
+
+TEST_F(FrozenServer, EveryChangeWhoseReplyIsLostEndsAsTheServerEndedIt) {
+    enum class Ending { Done, NotDone, CannotTell };
+    using Samples::ContestOf, Samples::ListOf, Samples::QuestionOf;
+    const Json bob{{"id", "u2"}, {"username", "bob"}, {"points", 9}, {"league", "gold"}, {"avatar", "a1"}};
+    const Json zone{{"id", "z"},     {"name", "Parvis"}, {"lat", 48.8576},      {"long", 2.3522},
+                    {"radius", 200}, {"active", true},   {"namespace", "foot"}, {"sponsorid", "s1"}};
+    const Json request{{"id", "n1"},      {"type", 1},         {"name", "bob"},
+                       {"info", "Salut"}, {"imagedata", "a1"}, {"color", "#AA0000"}};
+    const auto with = [](Json record, const Json& changes) { return record.update(changes), record; };
+    const auto untouched = [](User&, const Json&) {};
+    const auto gained = [](User& user, const Json&) { user.bananas += 10; };
+    const auto cannotTellGame =
+        "Nous ne pouvons pas savoir si la partie a été lancée. Votre solde est à jour.";
+    struct Case {
+        const char* request;
+        /// The row of the exchanges, among those of that name.
+        int row;
+        Ending verdict;
+        /// The player's record as the server holds it, from what was sent.
+        std::function<void(User&, const Json& sent)> server;
+        /// The reads that the screen asks, and what the server answers.
+        std::vector<std::pair<QString, Json>> reads;
+        const char* told;
+        /// The screen after a change that was made, as after its reply.
+        std::function<bool()> ended = {};
+        /// In place of the exchange's way to the change.
+        Action provoke = {};
+    };
+    // The player changes a field before saving, so that the record tells whether it was saved.
+    const Action saveANewName = [this] {
+        Config().user->birthday = "2001-02-03";
+        Gui().Open("EditProfilePanel");
+        Find<InputField>("EditProfilePanel/firstName")->SetText("Zoé");
+        Tap("onEdit");
+    };
+    const std::vector<Case> cases{
+        {"get-lootbox",
+         0,
+         Ending::Done,
+         gained,
+         {{"check-lootbox", {{"success", false}, {"id", ""}}}},
+         "Votre coffre a bien été ouvert : vous avez gagné 5 bananes.",
+         [] { return Screen() == "HomePartnerPanel"; }},
+        {"get-lootbox",
+         0,
+         Ending::NotDone,
+         untouched,
+         {{"check-lootbox", {{"success", true}, {"id", "day1"}, {"nextLoot", "day2"}}}},
+         "Votre coffre n'a pas été ouvert. Vous pouvez réessayer."},
+        {"get-lootbox",
+         0,
+         Ending::CannotTell,
+         untouched,
+         {{"check-lootbox", {{"success", true}, {"id", "day2"}, {"nextLoot", "day3"}}}},
+         "Nous ne pouvons pas savoir si votre coffre a été ouvert. Votre solde est à jour."},
+        {"shop-usepromo",
+         0,
+         Ending::Done,
+         gained,
+         {},
+         "Bravo, votre code a été activé !",
+         [this] { return analytics->Count("code_promo_utilisé") == 1; }},
+        {"shop-usepromo",
+         0,
+         Ending::NotDone,
+         untouched,
+         {},
+         "Votre code n'a pas été activé. Vous pouvez réessayer."},
+        {"shop-activate-promocode",
+         0,
+         Ending::Done,
+         [](User& user, const Json&) { user.jubojoker = "now"; },
+         {},
+         "Bravo, votre code a été activé !",
+         [this] { return !IsVisible("CodePromoModal") && Screen() == "HomePartnerPanel"; }},
+        {"shop-activate-promocode",
+         0,
+         Ending::CannotTell,
+         [](User& user, const Json&) { user.bananas -= 5; },
+         {},
+         "Nous ne pouvons pas savoir si votre code a été activé. Votre solde est à jour."},
+        {"updateprofile",
+         0,
+         Ending::Done,
+         [](User& user, const Json& sent) { user.firstname = Field<QString>(sent, "firstname"); },
+         {},
+         "Vos informations ont été enregistrées !",
+         [] { return Config().RequireUser().firstname == "Zoé"; },
+         saveANewName},
+        {"updateprofile",
+         0,
+         Ending::NotDone,
+         untouched,
+         {},
+         "Vos informations n'ont pas été enregistrées. Vous pouvez réessayer.",
+         {},
+         saveANewName},
+        {"updateprofile",
+         0,
+         Ending::CannotTell,
+         [](User& user, const Json&) { user.firstname = "Zoë"; },
+         {},
+         "Nous ne pouvons pas savoir si vos informations ont été enregistrées : vérifiez votre profil avant "
+         "de "
+         "réessayer.",
+         {},
+         saveANewName},
+        {"api:join-namespace",
+         0,
+         Ending::Done,
+         [](User& user, const Json&) { user.namespaces << "other"; },
+         {},
+         "Vous avez bien rejoint l'espace Union Tilleul.",
+         [this] { return !IsVisible("PrivacyModal") && Screen() == "PartnerHomePanel"; }},
+        {"api:join-namespace",
+         0,
+         Ending::NotDone,
+         untouched,
+         {},
+         "Vous n'avez pas rejoint cet espace. Vous pouvez réessayer."},
+        {"api:addfriend",
+         0,
+         Ending::Done,
+         untouched,
+         {{"api:getfriends", ListOf("friends", {bob})}},
+         "bob fait partie de vos amis.",
+         [this] { return analytics->Count("ajout_pseudo_ami") == 1; }},
+        {"api:addfriend",
+         0,
+         Ending::CannotTell,
+         untouched,
+         {{"api:getfriends", ListOf("friends", {})}},
+         "Nous ne pouvons pas savoir si votre demande d'ami a été envoyée."},
+        {"api:deletefriend",
+         0,
+         Ending::Done,
+         untouched,
+         {{"api:getfriends", ListOf("friends", {})}},
+         "bob ne fait plus partie de vos amis.",
+         [this] { return !IsVisible("AcceptRefuseModal") && Screen() == "FriendPanel"; }},
+        {"api:deletefriend",
+         0,
+         Ending::NotDone,
+         untouched,
+         {{"api:getfriends", ListOf("friends", {bob})}},
+         "bob fait toujours partie de vos amis. Vous pouvez réessayer."},
+        {"api:notif-accept",
+         0,
+         Ending::Done,
+         untouched,
+         {{"api:notif-get", {{"notifs", Json::array()}}}},
+         "La demande a bien été acceptée."},
+        {"api:notif-deny",
+         0,
+         Ending::NotDone,
+         untouched,
+         {{"api:notif-get", {{"notifs", {request}}}}},
+         "Votre réponse n'a pas été prise en compte. Vous pouvez réessayer.",
+         [this, request] {
+             // The request is back on its list, to be answered again.
+             if (socket->Count("api:notif-get")) socket->Reply("api:notif-get", {{"notifs", {request}}});
+             Advance();
+             return IsVisible("DenyButton");
+         }},
+        {"vote",
+         0,
+         Ending::Done,
+         untouched,
+         {{"getwishlists", ListOf("questions", {QuestionOf("Quel lot ?", {{"voted", true}})})}},
+         "Votre vote a bien été pris en compte.",
+         [this] { return !IsVisible("Ballon"); }},
+        {"partnerwishlistvote",
+         0,
+         Ending::NotDone,
+         untouched,
+         {{"getpartnerwishlists", {{"data", {QuestionOf("Quel lot ?")}}}}},
+         "Votre vote n'a pas été pris en compte. Vous pouvez réessayer."},
+        {"sharecontestpartner",
+         0,
+         Ending::Done,
+         untouched,
+         {{"getpartnercontests", ListOf("contests", {ContestOf("lot", {{"shared", true}})})}},
+         "Votre partage a bien été pris en compte.",
+         [this] {
+             if (http->Count("getpartnercontests") > 0) Grant("getpartnercontests");
+             return !IsVisible("ContestPartnerModal") && Screen() == "PartnerContestPanel";
+         }},
+        {"sharecontestpartner",
+         0,
+         Ending::CannotTell,
+         untouched,
+         {{"getpartnercontests", ListOf("contests", {})}},
+         "Nous ne pouvons pas savoir si votre partage a été pris en compte."},
+        {"get-located-content",
+         0,
+         Ending::Done,
+         gained,
+         {{"get-located", {{"located", {with(zone, {{"used", true}})}}}}},
+         "Bien joué ! Reviens demain pour encore plus de bananes !"},
+        {"get-located-content",
+         0,
+         Ending::NotDone,
+         untouched,
+         {{"get-located", {{"located", {zone}}}}},
+         "La demande n'a pas abouti. Veuillez ré-essayer plus tard",
+         [this] { return Find<Button>("ClaimReward")->IsInteractable(); }},
+        {"participatecontestpartner",
+         0,
+         Ending::CannotTell,
+         untouched,
+         {},
+         "Nous ne pouvons pas savoir si la question du concours a été ouverte. Votre solde est à jour."},
+        {"getMailConfirm",
+         0,
+         Ending::CannotTell,
+         untouched,
+         {},
+         "Nous ne pouvons pas savoir si l'e-mail de confirmation a été envoyé : vérifiez votre boîte mail "
+         "avant de le demander à nouveau."},
+        {"api:send-message",
+         0,
+         Ending::CannotTell,
+         untouched,
+         {},
+         "Nous ne pouvons pas savoir si votre message a été envoyé.",
+         [this] { return Text("FeedbackPanel/message") == "Bravo"; }},
+        {"api:inviteduel",
+         0,
+         Ending::CannotTell,
+         untouched,
+         {},
+         "Nous ne pouvons pas savoir si votre invitation a été envoyée."},
+        {"api:duel-joinqueue",
+         0,
+         Ending::CannotTell,
+         untouched,
+         {},
+         "Nous ne pouvons pas savoir si la recherche d'un adversaire a commencé. Votre solde est à jour."},
+        {"trivia-request", 0, Ending::CannotTell, untouched, {}, cannotTellGame},
+        {"request-regie", 0, Ending::CannotTell, untouched, {}, cannotTellGame},
+        {"request-ar", 0, Ending::CannotTell, untouched, {}, cannotTellGame},
+        {"join-ar-game", 0, Ending::CannotTell, untouched, {}, cannotTellGame},
+        {"register",
+         0,
+         Ending::Done,
+         untouched,
+         {{"login", {{"success", true}, {"data", "token###u1"}}}},
+         "Votre compte a bien été créé.",
+         [] { return Screen() == "LoadingPanel"; }},
+        {"register",
+         1,
+         Ending::NotDone,
+         untouched,
+         {{"login", {{"success", false}, {"message", "Identifiants incorrects"}}}},
+         "Votre compte n'a pas été créé. Vous pouvez réessayer."},
+        {"fbregister",
+         0,
+         Ending::Done,
+         untouched,
+         {{"fblogin", {{"success", true}, {"data", "token###u1"}}}},
+         "Votre compte a bien été créé.",
+         [this] {
+             // The wizard signs in, as after its reply.
+             if (http->Count("fblogin") > 0)
+                 http->Reply("fblogin", {{"success", true}, {"data", "token###u1"}});
+             Advance();
+             return Screen() == "LoadingPanel";
+         }},
+        {"appleregister",
+         1,
+         Ending::NotDone,
+         untouched,
+         {{"applelogin", {{"success", true}, {"data", "register"}}}},
+         "Votre compte n'a pas été créé. Vous pouvez réessayer."},
+    };
+    for (const Case& lost : cases) {
+        const QString name = lost.request;
+        SCOPED_TRACE(qPrintable(name + ": " + lost.told));
+        Config().ClearCredentials();
+        SignIn();
+        Settle();
+        toasts.clear();
+        std::vector<const Exchange*> rows;
+        for (const Exchange& one : exchanges)
+            if (one.name == name) rows.push_back(&one);
+        const Exchange& exchange = *rows.at(lost.row);
+        if (name.endsWith("register")) Config().ClearCredentials(), Config().user.reset();
+        const int tapsBefore = Taps();
+        lost.provoke ? lost.provoke() : exchange.provoke();
+        AnswerAllBut(name);
+        ASSERT_EQ(Sent(name), 1);
+        // Sent by a tap, and not by a step of a form.
+        const QPointer<Graphic> control = Taps() > tapsBefore ? TappedControl() : nullptr;
+
+        // The reply is lost with its connection.
+        Json sent;
+        if (http->Count(name) > 0) {
+            const auto taken = http->Take(name);
+            sent = taken.body;
+            taken.Lose();
+            Advance(1s);
+        } else {
+            sent = socket->Take(name);
+            socket->SetConnected(false);
+            Advance(1s);
+            socket->SetConnected(true);
+        }
+        Advance();
+        if (Config().SignedInUser()) {
+            EXPECT_EQ(http->Count("loading"), 1) << "the player's record is asked for";
+            http->Reply("loading", {{"numberToLoad", 1}, {"hash", "fresh"}});
+            User user = Config().RequireUser();
+            lost.server(user, sent);
+            http->Reply("loading/0", {{"key", "user"}, {"value", PrintJson(ToJson(user))}});
+            Advance();
+        }
+        for (const auto& [read, reply] : lost.reads) {
+            if (control) EXPECT_FALSE(control->IsInteractable()) << "it waits until the server has said all";
+            if (http->Count(read) + socket->Count(read) == 0) {
+                ADD_FAILURE() << qPrintable(read) << " is asked";
+                continue;
+            }
+            http->Count(read) > 0 ? (void)http->Reply(read, reply) : (void)socket->Reply(read, reply);
+            Advance();
+        }
+        EXPECT_EQ(Sent(name), 0) << "never sent again";
+        EXPECT_TRUE(toasts.contains(lost.told)) << qPrintable(toasts.join(" | "));
+        EXPECT_FALSE(toasts.contains(UserRefresh::ToldSignedIn)) << "the screen tells how it ended";
+        if (lost.ended) EXPECT_TRUE(lost.ended()) << "it ends as after its reply";
+        if (lost.verdict != Ending::Done && control && control->IsActive())
+            EXPECT_TRUE(control->IsInteractable()) << "it may be tried again";
+        Settle();
+        GoHome();
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "platform/net/HttpClient.h"
 #include "platform/services/Services.h"
+#include "platform/widgets/Label.h"
 #include "shell/link/Asker.h"
 #include "shell/link/Effects.h"
 #include "shell/media/ImageLoaderAdapter.h"
@@ -345,6 +346,34 @@ TEST_F(LostServer, AConversionCutByAFrozenServerShowsWhatTheServerDid) {
     EXPECT_EQ(server.Requests("api:convert-banana").size(), 1);
     EXPECT_EQ(Text("bananas"), "240");
     EXPECT_FALSE(IsVisible("ConvertModal")) << "it closes as after a success";
+}
+
+TEST_F(LostServer, AFriendDeletedWhileItsReplyWasLostIsToldGoneAsAfterTheReply) {
+    Launch();
+    SignIn();
+    ChooseInMenu("Duel");
+    Tap("OnDuelFriend");
+    WaitForScreen("FriendPanel");
+    WaitForVisible("friendContainer/Row");
+    for (QQuickItem* row : FindAll("friendContainer/Row"))
+        if (row->findChild<Label*>("FriendText")->Text() == "Capucine")
+            Tap(row->findChild<QQuickItem*>("ButtonBackgroundDelete"));
+    WaitForVisible("AcceptRefuseModal");
+    server.Freeze();
+    QElapsedTimer frozen;
+    frozen.start();
+    Tap("OnAccept");
+    WaitFor([] { return !Socket().Link().IsConnected(); }, "the socket to give up");
+    EXPECT_TRUE(toasts.filter("connexion").isEmpty()) << "its outcome is unknown, not refused";
+    EXPECT_FALSE(Find<Button>("AcceptRefuseModal/OnAccept")->IsInteractable());
+    QTest::qWait(std::max(0, static_cast<int>(50'000 - frozen.elapsed())));
+    server.Thaw();
+
+    WaitForToast("Capucine ne fait plus partie de vos amis.");
+    WaitForScreen("FriendPanel");
+    EXPECT_FALSE(IsVisible("AcceptRefuseModal")) << "it closes as after the reply";
+    EXPECT_TRUE(toasts.filter("Votre solde a été mis à jour").isEmpty());
+    EXPECT_EQ(server.Requests("api:deletefriend").size(), 1);
 }
 
 TEST_F(LostServer, AReplyThatComesLateActsOnItsOwnPurchaseOnly) {

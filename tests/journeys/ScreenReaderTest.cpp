@@ -1,3 +1,5 @@
+#include <QTest>
+
 #include "platform/storage/Folders.h"
 #include "platform/storage/Preferences.h"
 #include "support/Journey.h"
@@ -42,6 +44,23 @@ protected:
             EXPECT_TRUE(IsIn(*focused, *layer))
                 << key.toStdString() << " went to \"" << focused->node.value("name", "") << "\"";
         }
+    }
+
+    /// Signed in as jubo, from the hub to the map's nearest zone by the keyboard alone, up to its reward's
+    /// button.
+    void TabToTheParvisReward() {
+        Launch();
+        SignIn("jubo");
+        QuitApp();
+        reader.StartApp();
+        reader.WaitForOnView("push button", "Carte");
+        reader.TabTo("Carte");
+        reader.Keys({"Return"});
+        reader.WaitForOnView("push button", "Le Parvis des Singes");
+        reader.TabTo("Le Parvis des Singes");
+        reader.Keys({"Return"});
+        reader.WaitForOnView("push button", "Récupérer");
+        reader.TabTo("Récupérer");
     }
 
     ScreenReader reader;
@@ -116,18 +135,7 @@ TEST_F(ScreenReaderJourney, TheMaintenanceNoticeIsAnAlertReadAlone) {
 }
 
 TEST_F(ScreenReaderJourney, AZoneIsOpenedAndClaimedByTheKeyboardAlone) {
-    Launch();
-    SignIn("jubo");
-    QuitApp();
-    reader.StartApp();
-    reader.WaitForOnView("push button", "Carte");
-    reader.TabTo("Carte");
-    reader.Keys({"Return"});
-    reader.WaitForOnView("push button", "Le Parvis des Singes");
-    reader.TabTo("Le Parvis des Singes");
-    reader.Keys({"Return"});
-    reader.WaitForOnView("push button", "Récupérer");
-    reader.TabTo("Récupérer");
+    TabToTheParvisReward();
     reader.Keys({"Return"});
     const Json claimed = reader.WaitFor(
         [](const Json& tree) { return !ScreenReader::Find(tree, "push button", "Récupérer").has_value(); },
@@ -135,6 +143,25 @@ TEST_F(ScreenReaderJourney, AZoneIsOpenedAndClaimedByTheKeyboardAlone) {
     const auto focused = ScreenReader::Focused(claimed);
     ASSERT_TRUE(focused) << "the focus went with its button. " << qPrintable(ScreenReader::Describe(claimed));
     EXPECT_EQ(focused->node.value("name", ""), "Itinéraire");
+}
+
+TEST_F(ScreenReaderJourney, AClaimLostWithTheServerIsToldNotMadeAndItsButtonIsHeardAgain) {
+    TabToTheParvisReward();
+    server.Freeze();
+    reader.Keys({"Return"});
+    // Written whole to the frozen server, which is then gone with it: it may have been carried out.
+    QTest::qWait(3'000);
+    server.Kill();
+    reader.WaitFor([](const Json& tree) { return !ScreenReader::Find(tree, "push button", "Récupérer"); },
+                   "the claim's button to wait");
+
+    const std::string told = "La demande n'a pas abouti. Veuillez ré-essayer plus tard";
+    reader.Listen(20s);
+    server.Start();
+    reader.WaitForOnView("push button", "Récupérer");
+    const Json heard = reader.Told();
+    EXPECT_TRUE(std::ranges::any_of(heard, [&](const Json& node) { return node.value("name", "") == told; }))
+        << "the player is told that it was not made: " << heard.dump();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "shell/Screens.h"
 #include "shell/config/DataManager.h"
+#include "shell/link/Settlement.h"
 
 void AcceptModal::OnAccept() {
     if (!toggle->IsOn()) return Toast::Show("Vous devez accepter nos termes et politiques !");
@@ -31,10 +32,20 @@ void PrivacyModal::OnShow(const Datas&, Callback callback) {
 
 void PrivacyModal::OnAccept() {
     if (!CGUAccept->IsOn()) return Toast::Show("Vous devez accepter les CGU");
-    Socket().Emit("api:join-namespace", {{"namespace_id", Config().RequireSpace().id}}, this,
-                  [this](const Json&) {
-                      if (!IsOpen()) return;  // The player has moved on.
-                      Gui().ShowHome();
-                      Close();
-                  });
+    const Namespace& space = Config().RequireSpace();
+    const auto joined = [this] {
+        if (!IsOpen()) return;  // The player has moved on.
+        Gui().ShowHome();
+        Close();
+    };
+    // Its reply lost, the fresh record says whether the space is among the player's.
+    const auto judge = [id = space.id](const User& user) {
+        return user.namespaces.contains(id) ? Verdict::Done : Verdict::NotDone;
+    };
+    Socket().Emit(
+        "api:join-namespace", {{"namespace_id", space.id}}, this, [joined](const Json&) { joined(); },
+        Settlement::Of(Settlement::ByRecord(judge),
+                       {QStringLiteral("Vous avez bien rejoint l'espace %1.").arg(space.label),
+                        "Vous n'avez pas rejoint cet espace. Vous pouvez réessayer.",
+                        "Nous ne pouvons pas savoir si vous avez rejoint cet espace.", joined}));
 }

@@ -2,8 +2,11 @@
 
 #include "accounts/signup/FieldRules.h"
 #include "shell/Screens.h"
+#include "shell/link/Settlement.h"
 
 namespace {
+
+constexpr auto Saved = "Vos informations ont été enregistrées !";
 
 /// The fields that both screens save, under the same names in the request and in the user's record.
 constexpr std::pair<const char*, QString User::*> SavedFields[] = {
@@ -24,6 +27,30 @@ void LogProfile(const User& user, bool genderGiven) {
     Analytics::SetUserProperty("locality", user.locality);
     const auto isEmpty = [&](const auto& field) { return (user.*field.second).isEmpty(); };
     if (genderGiven && std::ranges::none_of(SavedFields, isEmpty)) Analytics::LogEvent("profil_complet");
+}
+
+void Compare(const QString& sent, const QString& before, const QString& now, bool& asSent, bool& asBefore,
+             bool& changes) {
+    asSent &= now == sent;
+    asBefore &= now == before;
+    changes |= sent != before;
+}
+
+/// Whether the fresh record holds what was sent, or what it held before.
+Verdict JudgeUnknownSave(const Json& sent, const User& before, const User& now) {
+    bool asSent = true, asBefore = true, changes = false;
+    for (const auto& [key, field] : SavedFields)
+        Compare(FromJson<QString>(FieldOf(sent, key)), before.*field, now.*field, asSent, asBefore, changes);
+    // Saved beside them, though the record keeps them under other names.
+    for (const auto& [key, field] : std::initializer_list<std::pair<const char*, QString User::*>>{
+             {"avatar", &User::avatar}, {"number", &User::numero}, {"postalCode", &User::postal_code}})
+        if (sent.contains(key))
+            Compare(FromJson<QString>(FieldOf(sent, key)), before.*field, now.*field, asSent, asBefore,
+                    changes);
+    // No record shows a password.
+    const bool withPassword = !OptionalField<QString>(sent, "password").isEmpty();
+    if (asSent && (changes || !withPassword)) return Verdict::Done;
+    return changes && asBefore ? Verdict::NotDone : Verdict::CannotTell;
 }
 
 }  // namespace
@@ -61,18 +88,29 @@ Json ProfileForm::PersonalFields(const QString& gender, const QString& country) 
 
 void ProfileForm::Save(Json fields, bool genderGiven, std::function<void(User&)> onSaved) {
     fields["appUUID"] = Config().appUUID;
-    const auto onReply = [fields, genderGiven, onSaved,
-                          id = Config().RequireUser().id](const HTTPResponse& response) {
-        bool saved = false;
-        Guard([&] { saved = RequestResult<None>::From(response.AsJson()).success; });
-        if (!saved) return Toast::Show("Impossible d'enregistrer vos informations, réessayez plus tard !");
-
+    const auto saved = [fields, genderGiven, onSaved, id = Config().RequireUser().id] {
         auto& user = Config().user;
         if (!user || user->id != id) return;  // Somebody else has signed in meanwhile.
         for (const auto& [key, field] : SavedFields) (*user).*field = FromJson<QString>(FieldOf(fields, key));
         LogProfile(*user, genderGiven);
         onSaved(*user);
-        Toast::Show("Vos informations ont été enregistrées !");
     };
-    Http().SendHTTPRequestAsJSON("updateprofile", fields, this, onReply);
+    const auto onReply = [saved](const HTTPResponse& response) {
+        bool isSaved = false;
+        Guard([&] { isSaved = RequestResult<None>::From(response.AsJson()).success; });
+        if (!isSaved) return Toast::Show("Impossible d'enregistrer vos informations, réessayez plus tard !");
+        saved();
+        Toast::Show(Saved);
+    };
+    Http().SendHTTPRequestAsJSON(
+        "updateprofile", fields, this, onReply,
+        Settlement::Of(Settlement::ByRecord([fields, before = Config().RequireUser()](const User& now) {
+                           return JudgeUnknownSave(fields, before, now);
+                       }),
+                       {Saved,
+                        "Vos informations n'ont pas été enregistrées. Vous pouvez "
+                        "réessayer.",
+                        "Nous ne pouvons pas savoir si vos informations ont été "
+                        "enregistrées : vérifiez votre profil avant de réessayer.",
+                        saved}));
 }

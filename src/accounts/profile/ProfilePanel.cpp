@@ -2,6 +2,7 @@
 
 #include "accounts/profile/Gender.h"
 #include "shell/Screens.h"
+#include "shell/link/Settlement.h"
 
 namespace {
 
@@ -52,11 +53,13 @@ void ProfilePanel::OnUserUpdate(const User& usr) {
 }
 
 void ProfilePanel::RequestConfirmation(Action onSent) {
-    Http().SendHTTPRequestAsJSON("getMailConfirm", {{"appUUID", Config().appUUID}}, this,
-                                 [onSent](const HTTPResponse& response) {
-                                     Toast::Show(Field<QString>(response.AsJson(), "message"));
-                                     if (onSent) onSent();
-                                 });
+    Http().SendHTTPRequestAsJSON(
+        "getMailConfirm", {{"appUUID", Config().appUUID}}, this,
+        [onSent](const HTTPResponse& response) {
+            Toast::Show(Field<QString>(response.AsJson(), "message"));
+            if (onSent) onSent();
+        },
+        Settlement::CannotTell(User::MailConfirmationUnknown, onSent));
 }
 
 void ProfilePanel::OnSave() {

@@ -1,6 +1,7 @@
 #include "accounts/profile/User.h"
 
 #include "shell/Screens.h"
+#include "shell/link/Settlement.h"
 
 namespace {
 
@@ -46,9 +47,11 @@ void User::CountTriviaPlay(const QString& ns) {
 void User::SendMailConfirmation() const {
     if (validated) return;
     Busy().Show("Envoi en cours...");
-    Http().SendHTTPRequestAsJSON("getMailConfirm", {{"appUUID", Config().appUUID}}, &Gui(),
-                                 [](const HTTPResponse& response) {
-                                     Toast::Show(Field<QString>(response.AsJson(), "message"));
-                                     Busy().Hide();
-                                 });
+    Http().SendHTTPRequestAsJSON(
+        "getMailConfirm", {{"appUUID", Config().appUUID}}, &Gui(),
+        [](const HTTPResponse& response) {
+            Toast::Show(Field<QString>(response.AsJson(), "message"));
+            Busy().Hide();
+        },
+        Settlement::CannotTell(MailConfirmationUnknown));
 }

@@ -34,6 +34,11 @@ struct User {
 
     /// Asks the server to send the e-mail confirmation again, unless the address is confirmed.
     void SendMailConfirmation() const;
+    /// Told when the reply to that request is lost: no answer of the server's tells whether it was sent.
+    static constexpr auto MailConfirmationUnknown =
+        "Nous ne pouvons pas savoir si l'e-mail de confirmation a été envoyé : vérifiez votre boîte mail "
+        "avant "
+        "de le demander à nouveau.";
 };
 BOOST_DESCRIBE_STRUCT(User, (),
                       (id, username, email, firstname, secondname, gender, birthday, address, numero,

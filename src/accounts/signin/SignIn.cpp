@@ -14,9 +14,9 @@ QString ReasonOr(const SignIn::Reply& reply, const QString& ownWords) {
 }
 
 /// What a reply to a resumed sign-in says of the stored pair.
-enum Verdict { Accepted, Refused, Unknown };
+enum Resumption { Accepted, Refused, Unknown };
 struct Resumed {
-    Verdict verdict = Unknown;
+    Resumption verdict = Unknown;
     SignIn::Reply reply;
 };
 
@@ -156,4 +156,25 @@ void SignIn::Resume(Pair pair, QObject* owner, std::function<void(bool, const Re
     else
         Http().SendHTTPRequest("logintoken", {{"appToken", config.appToken}, {"appUUID", config.appUUID}},
                                owner, onResponse);
+}
+
+Settlement::Judge SignIn::BySignIn(std::function<void(std::function<void(const HTTPResponse&)>)> signIn,
+                                   std::shared_ptr<HTTPResponse> answer) {
+    return [=](const std::function<void(Verdict)>& rule) {
+        signIn([=](const HTTPResponse& response) {
+            *answer = response;
+            const Reply reply = Read(response);
+            rule(reply.success && HasSignInData(reply) ? Verdict::Done : Verdict::NotDone);
+        });
+    };
+}
+
+Settlement::Judge SignIn::ByLogin(Asker asker, const QString& username, const QString& password,
+                                  std::shared_ptr<HTTPResponse> answer) {
+    return BySignIn(
+        [=](const auto& answered) {
+            Http().SendHTTPRequest("login", {{"username", username}, {"password", password}}, asker,
+                                   answered);
+        },
+        std::move(answer));
 }

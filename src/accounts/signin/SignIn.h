@@ -2,6 +2,7 @@
 
 #include "platform/net/HttpTransport.h"
 #include "shell/link/RequestResult.h"
+#include "shell/link/Settlement.h"
 
 class QObject;
 
@@ -35,6 +36,17 @@ void ShowRegistrationRefusal(const Reply& reply);
 
 /// Makes every screen forget the previous user, then loads the new one.
 void Finish();
+
+/// Rules on a sign-up whose reply was lost by signing in as its account would, through `signIn`: the account
+/// was made when that brings sign-in data, and was not when it is refused or asks for a sign-up. The answer
+/// is kept in `answer`, for the sign-up to go on with as after its own reply.
+Settlement::Judge BySignIn(std::function<void(std::function<void(const HTTPResponse&)>)> signIn,
+                           std::shared_ptr<HTTPResponse> answer);
+/// `BySignIn` with its user name and password.
+Settlement::Judge ByLogin(Asker asker, const QString& username, const QString& password,
+                          std::shared_ptr<HTTPResponse> answer);
+inline constexpr auto Registered = "Votre compte a bien été créé.";
+inline constexpr auto NotRegistered = "Votre compte n'a pas été créé. Vous pouvez réessayer.";
 
 /// The stored credential pairs, in the order they are tried.
 enum class Pair { Facebook, Apple, AppToken };

@@ -35,12 +35,11 @@ void InscriptionAppleModal::Register() {
                     {"email", email->Text()},      {"parrain", parrain->Text()},
                     {"name", UserLastName},        {"firstName", UserFirstName},
                     {"appleToken", IdentityToken}, {"appleUUID", appleUUID}};
-    RegisterOutside("appleregister", body, [this] {
-        SignInOutside("applelogin",
-                      {{"email", email->Text()}, {"appleToken", IdentityToken}, {"appleUUID", appleUUID}},
-                      [this] {
-                          Config().appleToken = IdentityToken;
-                          Config().appleUUID = appleUUID;
-                      });
+    const Json signIn{{"email", email->Text()}, {"appleToken", IdentityToken}, {"appleUUID", appleUUID}};
+    RegisterOutside("appleregister", body, "applelogin", signIn, [this, signIn] {
+        SignInOutside("applelogin", signIn, [this] {
+            Config().appleToken = IdentityToken;
+            Config().appleUUID = appleUUID;
+        });
     });
 }

@@ -33,7 +33,7 @@ void InscriptionFacebookModal::Register() {
     Json body{{"username", user->Text()}};
     for (const auto& [key, value] : Details(pays->Text())) body[key.toStdString()] = value;
     body.update(pair);
-    RegisterOutside("fbregister", body, [this, pair] {
+    RegisterOutside("fbregister", body, "fblogin", pair, [this, pair] {
         Busy().Show({});
         SignInOutside("fblogin", pair, Analytics::LogLogin);
     });

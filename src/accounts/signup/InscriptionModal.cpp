@@ -33,8 +33,17 @@ void InscriptionModal::CheckStep(int step, FormCheck& check) {
 void InscriptionModal::Register() {
     std::vector<HTTPData> fields{{"username", user->Text()}, {"password", password->Text()}};
     std::ranges::copy(Details(pays->SelectedText()), std::back_inserter(fields));
-    Http().SendHTTPRequest("register", fields, this,
-                           [this](const HTTPResponse& response) { OnRegistered(response); });
+    // Its reply lost, signing in tells whether the account was made; the sign-up then goes on from there.
+    const auto login = std::make_shared<HTTPResponse>();
+    Http().SendHTTPRequest(
+        "register", fields, this, [this](const HTTPResponse& response) { OnRegistered(response); },
+        Settlement::Of(SignIn::ByLogin(this, user->Text(), password->Text(), login),
+                       {SignIn::Registered, SignIn::NotRegistered, {}, [this, login] {
+                            if (!parrain->Text().isEmpty())
+                                Analytics::SetUserProperty("parrain", parrain->Text());
+                            LogReferral();
+                            Guard([&] { OnLoginReply(login->AsJson()); });
+                        }}));
 }
 
 void InscriptionModal::OnRegistered(const HTTPResponse& response) {

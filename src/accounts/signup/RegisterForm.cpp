@@ -41,3 +41,13 @@ void RegisterForm::EnterOutside(const HTTPResponse& response) {
     Analytics::LogLogin();
     Toast::Show(*message);
 }
+
+UserRefresh::Settle RegisterForm::SettleOutside(const QString& signIn, const Json& body) {
+    const auto answer = std::make_shared<HTTPResponse>();
+    const auto signedIn = [this, signIn, body](const auto& answered) {
+        Http().SendHTTPRequestAsJSON(signIn, body, this, answered);
+    };
+    return Settlement::Of(
+        SignIn::BySignIn(signedIn, answer),
+        {SignIn::Registered, SignIn::NotRegistered, {}, [this, answer] { EnterOutside(*answer); }});
+}

@@ -3,6 +3,7 @@
 #include "accounts/profile/AvatarCarousel.h"
 #include "accounts/signup/FormCheck.h"
 #include "platform/net/HttpTransport.h"
+#include "shell/link/UserRefresh.h"
 #include "shell/navigation/Panel.h"
 
 /// What the three single-page sign-up screens share.
@@ -31,6 +32,9 @@ protected:
     std::optional<QString> Enter(const HTTPResponse& response);
     /// `Enter` for a Facebook or Apple account, which counts as a login.
     void EnterOutside(const HTTPResponse& response);
+    /// Ends an outside account's sign-up whose reply was lost: the sign-in `signIn`, with `body`, tells
+    /// whether the account was made, and enters it as the sign-up's reply would have.
+    UserRefresh::Settle SettleOutside(const QString& signIn, const Json& body);
 
     AvatarCarousel* avatar = nullptr;
     InputField *user = nullptr, *email = nullptr, *parrain = nullptr;

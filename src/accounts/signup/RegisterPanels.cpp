@@ -1,5 +1,6 @@
 #include "accounts/signup/RegisterPanels.h"
 
+#include "accounts/signin/SignIn.h"
 #include "shell/Screens.h"
 
 void RegisterPanel::CheckFields(FormCheck& check) {
@@ -13,10 +14,17 @@ void RegisterPanel::Register() {
                                        {"avatar", avatar->CurrentAvatar()},
                                        {"email", email->Text()},
                                        {"parrain", parrain->Text()}};
-    Http().SendHTTPRequest("register", fields, this, [this](const HTTPResponse& response) {
+    const auto entered = [this](const HTTPResponse& response) {
         Analytics::SetUserProperty("parrain", parrain->Text());
         Enter(response);
-    });
+    };
+    // Its reply lost, signing in tells whether the account was made, and enters it as the reply would have.
+    const auto login = std::make_shared<HTTPResponse>();
+    Http().SendHTTPRequest("register", fields, this, entered,
+                           Settlement::Of(SignIn::ByLogin(this, user->Text(), password->Text(), login),
+                                          {SignIn::Registered, SignIn::NotRegistered, {}, [entered, login] {
+                                               entered(*login);
+                                           }}));
 }
 
 void RegisterFacebookPanel::ReadItems(const Datas& datas) {
@@ -37,8 +45,9 @@ void RegisterFacebookPanel::Register() {
     const std::vector<HTTPData> fields{
         {"username", user->Text()},   {"email", email->Text()}, {"avatar", avatar->CurrentAvatar()},
         {"parrain", parrain->Text()}, {"fbToken", fbToken},     {"fbUUID", fbUUID}};
-    Http().SendHTTPRequest("fbregister", fields, this,
-                           [this](const HTTPResponse& response) { EnterOutside(response); });
+    Http().SendHTTPRequest(
+        "fbregister", fields, this, [this](const HTTPResponse& response) { EnterOutside(response); },
+        SettleOutside("fblogin", {{"fbToken", fbToken}, {"fbUUID", fbUUID}}));
 }
 
 void RegisterApplePanel::ReadItems(const Datas& datas) {
@@ -58,6 +67,8 @@ void RegisterApplePanel::Register() {
     const Json body{{"username", user->Text()},          {"email", email->Text()},
                     {"avatar", avatar->CurrentAvatar()}, {"parrain", parrain->Text()},
                     {"appleToken", IdentityToken},       {"appleUUID", appleUUID}};
-    Http().SendHTTPRequestAsJSON("appleregister", body, this,
-                                 [this](const HTTPResponse& response) { EnterOutside(response); });
+    Http().SendHTTPRequestAsJSON(
+        "appleregister", body, this, [this](const HTTPResponse& response) { EnterOutside(response); },
+        SettleOutside("applelogin",
+                      {{"email", email->Text()}, {"appleToken", IdentityToken}, {"appleUUID", appleUUID}}));
 }

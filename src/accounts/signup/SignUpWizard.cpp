@@ -52,13 +52,25 @@ void SignUpWizard::LogReferral() const {
                                               {"parrain_code_used_date", date}});
 }
 
-void SignUpWizard::RegisterOutside(const QString& request, const Json& body, Action onRegistered) {
-    Http().SendHTTPRequestAsJSON(request, body, this, [this, onRegistered](const HTTPResponse& response) {
+void SignUpWizard::RegisterOutside(const QString& request, const Json& body, const QString& signIn,
+                                   const Json& signInBody, Action onRegistered) {
+    const auto registered = [this, onRegistered] {
         Analytics::SetUserProperty("parrain", parrain->Text());
-        Busy().Hide();
-        const SignIn::Reply reply = SignIn::Read(response);
-        reply.success ? onRegistered() : SignIn::ShowRegistrationRefusal(reply);
-    });
+        onRegistered();
+    };
+    const auto signedIn = [this, signIn, signInBody](const auto& answered) {
+        Http().SendHTTPRequestAsJSON(signIn, signInBody, this, answered);
+    };
+    Http().SendHTTPRequestAsJSON(
+        request, body, this,
+        [this, onRegistered](const HTTPResponse& response) {
+            Analytics::SetUserProperty("parrain", parrain->Text());
+            Busy().Hide();
+            const SignIn::Reply reply = SignIn::Read(response);
+            reply.success ? onRegistered() : SignIn::ShowRegistrationRefusal(reply);
+        },
+        Settlement::Of(SignIn::BySignIn(signedIn, std::make_shared<HTTPResponse>()),
+                       {SignIn::Registered, SignIn::NotRegistered, {}, registered}));
 }
 
 void SignUpWizard::SignInOutside(const QString& request, const Json& body, Action onAccepted) {

@@ -40,8 +40,10 @@ protected:
     /// Signs in the account that an outside service's wizard has just registered. `onAccepted` runs before
     /// the configuration is saved.
     void SignInOutside(const QString& request, const Json& body, Action onAccepted);
-    /// Sends an outside account's registration; `onRegistered` runs when the server agrees.
-    void RegisterOutside(const QString& request, const Json& body, Action onRegistered);
+    /// Sends an outside account's registration; `onRegistered` runs when the server agrees. Its reply lost,
+    /// the sign-in that then follows, `signIn` with `signInBody`, tells whether the account was made.
+    void RegisterOutside(const QString& request, const Json& body, const QString& signIn,
+                         const Json& signInBody, Action onRegistered);
 
     AvatarCarousel* avatar = nullptr;
     InputField *user = nullptr, *email = nullptr, *parrain = nullptr;

@@ -4,6 +4,7 @@
 #include "games/duel/DuelPanel.h"
 #include "rewards/friends/FriendPanel.h"
 #include "shell/Screens.h"
+#include "shell/link/Settlement.h"
 
 void DuelModal::OnShow(const Datas&, Callback callback) {
     const User* user = Config().SignedInUser();
@@ -34,19 +35,24 @@ void DuelModal::OnDuelRandom() {
     const auto& space = Config().currentNamespace;
     const Json body{{"mise", currentMise}, {"namespace", space ? space->id : "none"}};
     seeking = true;
-    Socket().Emit("api:duel-joinqueue", body, &search, [this](const Json& reply) {
-        if (!seeking) return;  // The duel came before the reply.
-        const auto result = RequestResult<None>::From(reply);
-        if (!result.success) {
-            seeking = false;
-            return Toast::Show(result.message);
-        }
-        Close();
-        AwaitDuel();
-        Busy().ShowCancellable(
-            "Recherche en cours...", "Recherche d'un adversaire en cours, veuillez patienter...",
-            [this] { LeaveQueue(); }, "Annuler");
-    });
+    Socket().Emit(
+        "api:duel-joinqueue", body, &search,
+        [this](const Json& reply) {
+            if (!seeking) return;  // The duel came before the reply.
+            const auto result = RequestResult<None>::From(reply);
+            if (!result.success) {
+                seeking = false;
+                return Toast::Show(result.message);
+            }
+            Close();
+            AwaitDuel();
+            Busy().ShowCancellable(
+                "Recherche en cours...", "Recherche d'un adversaire en cours, veuillez patienter...",
+                [this] { LeaveQueue(); }, "Annuler");
+        },
+        Settlement::CannotTell(
+            "Nous ne pouvons pas savoir si la recherche d'un adversaire a commencé. Votre solde est à jour.",
+            [this] { seeking = false; }));
 }
 
 void DuelModal::OnDuelFriend() {

@@ -4,6 +4,7 @@
 #include "partners/contests/PartnerContestPanel.h"
 #include "platform/services/Facebook.h"
 #include "shell/Screens.h"
+#include "shell/link/Settlement.h"
 
 void ContestPartnerModal::OnShow(const Datas& datas, Callback callback) {
     contest = datas.Get<PartnerContest>(0);
@@ -19,12 +20,17 @@ void ContestPartnerModal::OnBuy() {
                     {"contest", contest.id},
                     {"participation", 0},
                     {"appUUID", Config().appUUID}};
-    Send("participatecontestpartner", body, [this](const Json& reply) {
-        const auto question = AsObject<DuelQuestion>(FieldOf(reply, "duelquestion"));
-        LogContestEvent("mise_concours_partenaire");
-        Close();
-        Gui().ShowPanel<DuelQuestionPanel>(question);
-    });
+    // The question the server may have opened is in no read.
+    Send(
+        "participatecontestpartner", body,
+        [this](const Json& reply) {
+            const auto question = AsObject<DuelQuestion>(FieldOf(reply, "duelquestion"));
+            LogContestEvent("mise_concours_partenaire");
+            Close();
+            Gui().ShowPanel<DuelQuestionPanel>(question);
+        },
+        Settlement::CannotTell(
+            "Nous ne pouvons pas savoir si la question du concours a été ouverte. Votre solde est à jour."));
 }
 
 void ContestPartnerModal::onShare() {
@@ -42,13 +48,35 @@ void ContestPartnerModal::onShare() {
 
 void ContestPartnerModal::ReportShare() {
     const Json body{{"namespace", Space().id}, {"contest", contest.id}, {"appUUID", Config().appUUID}};
-    Send("sharecontestpartner", body, [this](const Json& reply) {
+    const auto shared = [this] {
         LogContestEvent("partage_concours_partenaire");
-        Toast::Show(OptionalField<QString>(reply, "message"));
         shareButton->SetActive(false);
         Close();
         Gui().ShowPanel<PartnerContestPanel>();
-    });
+    };
+    // Its reply lost, the space's contests say whether this one is shared.
+    const auto judge = [this, space = Space().id, id = contest.id](const std::function<void(Verdict)>& rule) {
+        const Json listed{{"namespace", space},
+                          {"skip", 0},
+                          {"limit", Settlement::WholeList},
+                          {"appUUID", Config().appUUID}};
+        Http().SendHTTPRequestAsJSON(
+            "getpartnercontests", listed, this, [rule, id](const HTTPResponse& response) {
+                const auto contests = ArrayField<PartnerContest>(response.AsJson(), "contests");
+                const auto found = std::ranges::find(contests, id, &PartnerContest::id);
+                if (found == contests.end()) return rule(Verdict::CannotTell);
+                rule(found->shared ? Verdict::Done : Verdict::NotDone);
+            });
+    };
+    Send(
+        "sharecontestpartner", body,
+        [shared](const Json& reply) {
+            Toast::Show(OptionalField<QString>(reply, "message"));
+            shared();
+        },
+        Settlement::Of(judge, {"Votre partage a bien été pris en compte.",
+                               "Votre partage n'a pas été pris en compte. Vous pouvez réessayer.",
+                               "Nous ne pouvons pas savoir si votre partage a été pris en compte.", shared}));
 }
 
 void ContestPartnerModal::LogContestEvent(const QString& name) const {

@@ -89,7 +89,8 @@ bool ContestRecord::CheckOpen() const {
     return false;
 }
 
-void ContestRecord::SendPosition(const QString& request, std::function<void(const Json&)> onAccepted) const {
+void ContestRecord::SendPosition(const QString& request, std::function<void(const Json&)> onAccepted,
+                                 std::function<bool(bool, std::shared_ptr<void>)> settle) const {
     MainManager* host = MainManager::Instance();
     const auto onReply = [onAccepted](const HTTPResponse& response) {
         Busy().Hide();
@@ -104,7 +105,7 @@ void ContestRecord::SendPosition(const QString& request, std::function<void(cons
                                       {"lat", FloatText::ForWire(position.latitude)},
                                       {"long", FloatText::ForWire(position.longitude)},
                                       {"appUUID", Config().appUUID}},
-                                     host, onReply);
+                                     host, onReply, settle);
         Location::Get().Stop();
     };
     Location::Get().RequestPermission();

@@ -47,8 +47,10 @@ protected:
     /// Whether a tap may go on; if not, a toast says why.
     bool CheckOpen() const;
     /// Under the busy overlay, posts the device's position for this contest, whichever screen is on view by
-    /// then, and hands over the reply unless it is a refusal.
-    void SendPosition(const QString& request, std::function<void(const Json&)> onAccepted) const;
+    /// then, and hands over the reply unless it is a refusal. `settle`, a `UserRefresh::Settle`, ends it when
+    /// its reply is lost.
+    void SendPosition(const QString& request, std::function<void(const Json&)> onAccepted,
+                      std::function<bool(bool, std::shared_ptr<void>)> settle = {}) const;
 };
 BOOST_DESCRIBE_STRUCT(ContestRecord, (),
                       (image, image_encoding, id, name, dateStart, dateEnd, leagues, winner, type,

@@ -3,6 +3,7 @@
 #include "partners/spaces/PartnerHomePanel.h"
 #include "shell/Screens.h"
 #include "shell/analytics/UserActivationEvent.h"
+#include "shell/link/Settlement.h"
 
 namespace {
 
@@ -48,33 +49,32 @@ void ParticipationModal::Choose(int count) {
 void ParticipationModal::Participate(const QString& request, Json body, const QString& accepted,
                                      Action onAccepted) {
     body.update({{"contest", contest.id}, {"participation", participation}, {"appUUID", Config().appUUID}});
-    const auto taken = [onAccepted, contest = contest, space = Space(),
-                        count = participation](const QString& told) {
+    const auto taken = [onAccepted, contest = contest, space = Space(), count = participation] {
         onAccepted();
-        Toast::Show(told);
         LogParticipation(contest, space, count);
     };
     const User* user = Config().SignedInUser();
-    const auto settle = [taken, count = participation, before = user ? qint64(user->bananas) : 0](
-                            bool refreshed, std::shared_ptr<void>) {
-        const User* now = Config().SignedInUser();
-        const qint64 bananas = now ? now->bananas : 0, staked = qint64(Price) * count;
+    const qint64 staked = qint64(Price) * participation;
+    const auto judge = [byBalance = Settlement::ByBalance(user ? user->bananas : 0, -staked)](auto rule) {
         // Whatever was done, the lists of contests show the server's counts when shown again.
         PartnerHomePanel::OnContestsChanged();
-        if (refreshed && count > 0 && bananas == before - staked) {
-            taken((count == 1
-                       ? QStringLiteral("Votre participation a bien été prise en compte")
-                       : QStringLiteral("Vos %1 participations ont bien été prises en compte").arg(count)) +
-                  QStringLiteral(" : vous avez misé %1 bananes.").arg(staked));
-        } else if (refreshed && count > 0 && bananas == before) {
-            Toast::Show("Votre participation n'a pas été prise en compte. Vous pouvez réessayer.");
-        } else {
-            Toast::Show(
-                "Nous ne pouvons pas savoir si votre participation a été prise en compte. Votre solde est "
-                "à jour : vérifiez vos participations avant de réessayer.");
-        }
-        return true;
+        byBalance(std::move(rule));
     };
+    const auto settle = Settlement::Of(
+        judge,
+        {(participation == 1
+              ? QStringLiteral("Votre participation a bien été prise en compte")
+              : QStringLiteral("Vos %1 participations ont bien été prises en compte").arg(participation)) +
+             QStringLiteral(" : vous avez misé %1 bananes.").arg(staked),
+         "Votre participation n'a pas été prise en compte. Vous pouvez réessayer.",
+         "Nous ne pouvons pas savoir si votre participation a été prise en compte. Votre solde est "
+         "à jour : vérifiez vos participations avant de réessayer.",
+         taken});
     Send(
-        request, body, [taken, accepted](const Json&) { taken(accepted); }, settle);
+        request, body,
+        [taken, accepted](const Json&) {
+            taken();
+            Toast::Show(accepted);
+        },
+        settle);
 }

@@ -1,10 +1,12 @@
 #include "partners/contests/PartnerContest.h"
 
+#include "games/chooser/GameRequest.h"
 #include "games/chooser/GameScene.h"
 #include "partners/contests/ContestPartnerModal.h"
 #include "partners/contests/PartnerContestModal.h"
 #include "platform/widgets/RowItem.h"
 #include "shell/Screens.h"
+#include "shell/link/Settlement.h"
 #include "shell/media/SpriteCache.h"
 
 Sprite PartnerContest::GetSpriteImageAsync() const {
@@ -63,14 +65,17 @@ void PartnerContest::localisedEvent() const {
 }
 
 void PartnerContest::StartAR() const {
-    SendPosition("join-ar-game", [contest = *this](const Json& reply) {
-        // A game is played in a space, and the loot box's tiles are tapped outside any.
-        const auto before = Config().currentNamespace;
-        if (const Namespace* own = Namespace::GetByID(contest.ns); own && !before)
-            Config().currentNamespace = *own;
-        if (GameScene::EnterFromReply(reply))
-            Config().currentContest = contest;
-        else
-            Config().currentNamespace = before;
-    });
+    SendPosition(
+        "join-ar-game",
+        [contest = *this](const Json& reply) {
+            // A game is played in a space, and the loot box's tiles are tapped outside any.
+            const auto before = Config().currentNamespace;
+            if (const Namespace* own = Namespace::GetByID(contest.ns); own && !before)
+                Config().currentNamespace = *own;
+            if (GameScene::EnterFromReply(reply))
+                Config().currentContest = contest;
+            else
+                Config().currentNamespace = before;
+        },
+        Settlement::CannotTell(GameStartUnknown));
 }

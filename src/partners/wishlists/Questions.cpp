@@ -1,18 +1,44 @@
 #include "partners/wishlists/Questions.h"
 
 #include "shell/Screens.h"
+#include "shell/link/Settlement.h"
 #include "shell/media/SpriteCache.h"
 
 namespace {
 
+/// Its reply lost, the vote is told by the question in the server's list: voted or not.
+UserRefresh::Settle SettleUnknownVote(const QString& question, const QString& read, const Json& body,
+                                      const char* listField, const Action& accepted) {
+    const auto judge = [=](const std::function<void(Verdict)>& rule) {
+        Http().SendHTTPRequestAsJSON(read, body, &Gui(), [=](const HTTPResponse& response) {
+            const auto listed = ArrayField<WishQuestion>(response.AsJson(), listField);
+            const auto found = std::ranges::find(listed, question, &WishQuestion::question);
+            if (found == listed.end()) return rule(Verdict::CannotTell);
+            rule(found->voted ? Verdict::Done : Verdict::NotDone);
+        });
+    };
+    return Settlement::Of(judge,
+                          {"Votre vote a bien été pris en compte.",
+                           "Votre vote n'a pas été pris en compte. Vous pouvez réessayer.",
+                           "Nous ne pouvons pas savoir si votre vote a été pris en compte.", accepted});
+}
+
 void SendVote(const QString& question, const QString& vote, const Action& removeCard) {
     const auto fields = HTTPData::AsArray({"vote", vote, "appUUID", Config().appUUID, "question", question});
-    Http().SendHTTPRequest("vote", fields, &Gui(), [removeCard](const HTTPResponse& response) {
-        const auto result = RequestResult<None>::From(response.AsJson());
+    const auto accepted = [removeCard] {
         Analytics::LogEvent("vote_wishlist");
-        if (result.success) removeCard();
-        Toast::Show(result.message);
-    });
+        removeCard();
+    };
+    const Json listed{{"skip", 0}, {"limit", Settlement::WholeList}, {"appUUID", Config().appUUID}};
+    Http().SendHTTPRequest(
+        "vote", fields, &Gui(),
+        [removeCard](const HTTPResponse& response) {
+            const auto result = RequestResult<None>::From(response.AsJson());
+            Analytics::LogEvent("vote_wishlist");
+            if (result.success) removeCard();
+            Toast::Show(result.message);
+        },
+        SettleUnknownVote(question, "getwishlists", listed, "questions", accepted));
 }
 
 void SendPartnerVote(const QString& question, const QString& vote, const Action& removeCard) {
@@ -20,15 +46,20 @@ void SendPartnerVote(const QString& question, const QString& vote, const Action&
     const Json body{
         {"namespace", space.id}, {"vote", vote}, {"question", question}, {"appUUID", Config().appUUID}};
     const Json event{{"question", question}, {"vote", vote}, {"namespace", space.label}};
-    Http().SendHTTPRequestAsJSON("partnerwishlistvote", body, &Gui(), [=](const HTTPResponse& response) {
-        const auto result = RequestResult<None>::From(response.AsJson());
-        Busy().Hide();
-        if (result.success) {
-            Analytics::LogEvent("vote_wishlist", event);
-            removeCard();
-        }
-        Toast::Show(result.message);
-    });
+    const auto accepted = [=] {
+        Analytics::LogEvent("vote_wishlist", event);
+        removeCard();
+    };
+    Http().SendHTTPRequestAsJSON(
+        "partnerwishlistvote", body, &Gui(),
+        [=](const HTTPResponse& response) {
+            const auto result = RequestResult<None>::From(response.AsJson());
+            Busy().Hide();
+            if (result.success) accepted();
+            Toast::Show(result.message);
+        },
+        SettleUnknownVote(question, "getpartnerwishlists",
+                          {{"namespace", space.id}, {"appUUID", Config().appUUID}}, "data", accepted));
 }
 
 }  // namespace

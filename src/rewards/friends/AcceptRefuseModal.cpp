@@ -11,9 +11,20 @@ void AcceptRefuseModal::OnShow(const Datas& datas, Callback callback) {
 }
 
 void AcceptRefuseModal::OnAccept() {
-    Socket().Emit("api:deletefriend", {{"friend", username}}, this, [this](const Json& reply) {
-        Toast::Show(OptionalField<QString>(reply, "message"));
+    const auto deleted = [this] {
         Close();
         Gui().ShowPanel<FriendPanel>();
-    });
+    };
+    Socket().Emit(
+        "api:deletefriend", {{"friend", username}}, this,
+        [deleted](const Json& reply) {
+            Toast::Show(OptionalField<QString>(reply, "message"));
+            deleted();
+        },
+        Settlement::Of(
+            FriendPanel::ByFriends(this, username, Verdict::NotDone, Verdict::Done),
+            {QStringLiteral("%1 ne fait plus partie de vos amis.").arg(username),
+             QStringLiteral("%1 fait toujours partie de vos amis. Vous pouvez réessayer.").arg(username),
+             QStringLiteral("Nous ne pouvons pas savoir si %1 fait encore partie de vos amis.").arg(username),
+             deleted}));
 }

@@ -3,6 +3,7 @@
 #include "games/duel/DuelPanel.h"
 #include "rewards/friends/AcceptRefuseModal.h"
 #include "shell/Screens.h"
+#include "shell/link/Settlement.h"
 
 namespace {
 
@@ -33,11 +34,15 @@ void AwaitAnswer(QObject* host, const QString& token) {
 }
 
 void Invite(QObject* host, const QString& friendId) {
-    Socket().Emit("api:inviteduel", {{"invited", friendId}}, host, [host](const Json& reply) {
-        const auto result = RequestResult<None>::From(reply);
-        if (!result.success) return Toast::Show(result.message);
-        AwaitAnswer(host, Field<QString>(reply, "token"));
-    });
+    // Its reply lost, nothing holds the invitation's token: it can be neither awaited nor cancelled.
+    Socket().Emit(
+        "api:inviteduel", {{"invited", friendId}}, host,
+        [host](const Json& reply) {
+            const auto result = RequestResult<None>::From(reply);
+            if (!result.success) return Toast::Show(result.message);
+            AwaitAnswer(host, Field<QString>(reply, "token"));
+        },
+        Settlement::CannotTell("Nous ne pouvons pas savoir si votre invitation a été envoyée."));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/widgets/InputField.h"
+#include "shell/link/Settlement.h"
 #include "shell/navigation/PagedPanel.h"
 
 /// The user's friends, and the field to ask for another.
@@ -14,6 +15,10 @@ public:
     QString GetName() const override { return "Friend"; }
 
     Q_INVOKABLE void OnAddFriend();
+
+    /// Rules by the server's list of friends: `ifListed` when it holds `username`, `ifNot` when the whole
+    /// list does not, and cannot tell from a list that has more.
+    static Settlement::Judge ByFriends(Asker asker, const QString& username, Verdict ifListed, Verdict ifNot);
 
 protected:
     void Load(const Pager::Page& page, Callback callback) override;

@@ -4,6 +4,7 @@
 #include "rewards/friends/FriendPanel.h"
 #include "rewards/notifications/NotificationLists.h"
 #include "shell/Screens.h"
+#include "shell/link/Settlement.h"
 #include "shell/media/SpriteCache.h"
 #include "shell/menu/SystemModals.h"
 
@@ -30,16 +31,35 @@ Sprite PictureOf(const Notification& notification) {
     }
 }
 
-/// The button removes the row at once, whatever the server then says.
+/// The button removes the row at once, whatever the server then says. Its reply lost, the request is answered
+/// when it has left the player's notifications; otherwise it comes back on its list, to be answered again.
 void BindAnswer(SceneObject* row, const QString& button, const QString& event, const QString& id,
-                Action onSuccess = {}) {
+                const QString& answered, Action onSuccess = {}) {
+    const auto judge = [id](const std::function<void(Verdict)>& rule) {
+        Socket().Emit("api:notif-get", Json::object(), &Gui(), [id, rule](const Json& reply) {
+            const auto waiting = ArrayField<Notification>(reply, "notifs");
+            rule(std::ranges::find(waiting, id, &Notification::id) == waiting.end() ? Verdict::Done
+                                                                                    : Verdict::NotDone);
+        });
+    };
+    const auto showAgain = [] {
+        if (auto* list = Gui().GetIfBuilt<NotificationPanel>(); list && Gui().currentPanel == list)
+            list->OnPullRefresh();
+    };
     row->Find<Button>("Answers/" + button)->OnClick([=] {
         row->Destroy();
-        Socket().Emit(event, {{"id", id}}, &Gui(), [onSuccess](const Json& reply) {
-            const auto result = RequestResult<None>::From(reply);
-            if (!result.success) return Toast::Show(result.message);
-            if (onSuccess) onSuccess();
-        });
+        Socket().Emit(
+            event, {{"id", id}}, &Gui(),
+            [onSuccess](const Json& reply) {
+                const auto result = RequestResult<None>::From(reply);
+                if (!result.success) return Toast::Show(result.message);
+                if (onSuccess) onSuccess();
+            },
+            Settlement::Of(judge, {answered,
+                                   "Votre réponse n'a pas été prise en compte. Vous pouvez réessayer.",
+                                   {},
+                                   onSuccess,
+                                   showAgain}));
     });
 }
 
@@ -64,9 +84,9 @@ SceneObject* Notification::SpawnInParent(SceneObject* parent, QQmlComponent* row
             Gui().ShowPanel<NotificationPanel>();
         });
     } else if (IsRequest()) {
-        BindAnswer(row, "AcceptButton", "api:notif-accept", id,
+        BindAnswer(row, "AcceptButton", "api:notif-accept", id, "La demande a bien été acceptée.",
                    type == FriendRequest ? ReloadFriends : Action());
-        BindAnswer(row, "DenyButton", "api:notif-deny", id);
+        BindAnswer(row, "DenyButton", "api:notif-deny", id, "La demande a bien été refusée.");
     }
 
     auto* picture = row->Find<Image>("Image");

@@ -1,5 +1,6 @@
 #include "rewards/shop/CodePromoModal.h"
 
+#include "rewards/shop/PromoCode.h"
 #include "shell/Screens.h"
 #include "shell/analytics/UserActivationEvent.h"
 
@@ -30,13 +31,17 @@ void CodePromoModal::onComplete() {
                     {"influencer_code_used_namespace_label", isMatched ? space->label : QString()},
                     {"influencer_code_used_date", AnalyticsDateFormatter::GetNowExact()}};
 
-    Http().SendHTTPRequestAsJSON("shop-activate-promocode", body, this,
-                                 [this, used](const HTTPResponse& response) {
-                                     const auto result = RequestResult<None>::From(response.AsJson());
-                                     Toast::Show(result.message);
-                                     if (!result.success) return;
-                                     Close();
-                                     Gui().ShowHome();
-                                     Analytics::LogEvent("influencer_code_used", used);
-                                 });
+    const auto activated = [this, used] {
+        Close();
+        Gui().ShowHome();
+        Analytics::LogEvent("influencer_code_used", used);
+    };
+    Http().SendHTTPRequestAsJSON(
+        "shop-activate-promocode", body, this,
+        [activated](const HTTPResponse& response) {
+            const auto result = RequestResult<None>::From(response.AsJson());
+            Toast::Show(result.message);
+            if (result.success) activated();
+        },
+        PromoCode::SettleUnknown(user, activated));
 }

@@ -1,6 +1,7 @@
 #include "rewards/shop/ConvertModal.h"
 
 #include "shell/Screens.h"
+#include "shell/link/Settlement.h"
 
 namespace {
 
@@ -55,30 +56,30 @@ void ConvertModal::OnConvert() {
     if (conversion.IsHeld()) return;  // A second tap would convert twice.
     const auto unlock = conversion.Hold(convertButton);
     const User& user = Config().RequireUser();
-    // Its reply lost, the fresh record tells whether it was made.
-    const auto settle = [this, bananas = user.bananas, ananas = user.ananas, wanted = currentAnanas,
-                         rate = Rate()](bool refreshed, std::shared_ptr<void>) {
-        const User& now = Config().RequireUser();
-        if (refreshed && now.ananas == ananas + wanted && now.bananas == bananas - wanted * rate) {
-            Toast::Show(QStringLiteral("Vos %1 bananes ont bien été converties en %2 ananas.")
-                            .arg(wanted * rate)
-                            .arg(wanted));
-            Analytics::LogEvent("conversion_banane_ananas");
-            Close();
-        } else if (refreshed && now.ananas == ananas && now.bananas == bananas) {
-            Toast::Show("La conversion n'a pas été faite. Vous pouvez réessayer.");
-        } else {
-            Toast::Show("Nous ne pouvons pas savoir si la conversion a été faite. Votre solde est à jour.");
-        }
-        return true;
+    const auto converted = [this] {
+        Analytics::LogEvent("conversion_banane_ananas");
+        Close();
     };
+    // Its reply lost, the fresh record tells whether it was made.
+    const auto judge = [bananas = user.bananas, ananas = user.ananas, wanted = currentAnanas,
+                        rate = Rate()](const User& now) {
+        if (now.ananas == ananas + wanted && now.bananas == bananas - wanted * rate) return Verdict::Done;
+        if (now.ananas == ananas && now.bananas == bananas) return Verdict::NotDone;
+        return Verdict::CannotTell;
+    };
+    const auto settle = Settlement::Of(
+        Settlement::ByRecord(judge),
+        {QStringLiteral("Vos %1 bananes ont bien été converties en %2 ananas.")
+             .arg(currentAnanas * Rate())
+             .arg(currentAnanas),
+         "La conversion n'a pas été faite. Vous pouvez réessayer.",
+         "Nous ne pouvons pas savoir si la conversion a été faite. Votre solde est à jour.", converted});
     Socket().Emit(
         "api:convert-banana", {{"banana", currentAnanas * Rate()}}, this,
-        [unlock, this](const Json& reply) {
+        [unlock, converted](const Json& reply) {
             const auto result = RequestResult<None>::From(reply);
             if (!result.success) return Toast::Show(result.message);
-            Close();
-            Analytics::LogEvent("conversion_banane_ananas");
+            converted();
         },
         settle);
 }

@@ -2,6 +2,7 @@
 
 #include "shell/Screens.h"
 #include "shell/analytics/UserActivationEvent.h"
+#include "shell/link/Settlement.h"
 
 void ProductModal::OnShown(const Datas& datas) {
     product = datas.Get<Products>(0);
@@ -34,16 +35,24 @@ void ProductModal::OnBuy() {
         Analytics::LogEvent("product_bought", bought);
     };
     const QString space = Config().RequireSpace().id;
-    const auto settle = [this, space, before = qint64(Config().RequireUser().bananas)](
-                            bool refreshed, std::shared_ptr<void> waiter) {
-        return SettleUnknownPurchase(refreshed, before, space, std::move(waiter));
-    };
+    const auto settle = Settlement::Of(
+        [this, space, before = qint64(Config().RequireUser().bananas)](auto rule) {
+            JudgeUnknownPurchase(before, space, std::move(rule));
+        },
+        {QStringLiteral("Votre achat a bien été effectué : retrouvez « %1 » dans vos achats.")
+             .arg(product.name),
+         "Votre achat n'a pas été effectué. Vous pouvez réessayer.",
+         "Nous ne pouvons pas savoir si votre achat a été effectué. Votre solde et le stock sont à jour : "
+         "vérifiez vos achats avant de réessayer.",
+         [this] {
+             Analytics::LogEvent("product_bought", Describe("product_bought", "namespace_id"));
+             Close();
+         }});
     Socket().Emit("api:buypartnerproduct", {{"namespace", space}, {"id", product.id}}, this, onReply, settle);
 }
 
-bool ProductModal::SettleUnknownPurchase(bool refreshed, qint64 bananasBefore, const QString& space,
-                                         std::shared_ptr<void> waiter) {
-    // The button stays locked, and the notice told, until both answers are in.
+void ProductModal::JudgeUnknownPurchase(qint64 bananasBefore, const QString& space,
+                                        std::function<void(Verdict)> rule) {
     Http().SendHTTPRequestAsJSON(
         "getuserproducts", {{"appUUID", Config().appUUID}}, this, [=, this](const HTTPResponse& bought) {
             // A bought product carries the id of its purchase: it is known by its name and its space.
@@ -58,26 +67,11 @@ bool ProductModal::SettleUnknownPurchase(bool refreshed, qint64 bananasBefore, c
                          isListed ? ArrayField<Products>(reply, "products") : std::vector<Products>())
                         if (fresh.id == product.id) product.stock = fresh.stock;
                     ShowProduct();
-                    EndUnknownPurchase(refreshed, bananasBefore, owned);
-                    (void)waiter;
+                    const qint64 bananas = Config().RequireUser().bananas;
+                    if (owned && bananas == bananasBefore - product.price.toInt()) return rule(Verdict::Done);
+                    rule(bananas == bananasBefore ? Verdict::NotDone : Verdict::CannotTell);
                 });
         });
-    return true;
-}
-
-void ProductModal::EndUnknownPurchase(bool refreshed, qint64 bananasBefore, bool owned) {
-    const qint64 bananas = Config().RequireUser().bananas;
-    if (refreshed && owned && bananas == bananasBefore - product.price.toInt()) {
-        Toast::Show(QStringLiteral("Votre achat a bien été effectué : retrouvez « %1 » dans vos achats.")
-                        .arg(product.name));
-        Analytics::LogEvent("product_bought", Describe("product_bought", "namespace_id"));
-        return Close();
-    }
-    if (refreshed && bananas == bananasBefore)
-        return Toast::Show("Votre achat n'a pas été effectué. Vous pouvez réessayer.");
-    Toast::Show(
-        "Nous ne pouvons pas savoir si votre achat a été effectué. Votre solde et le stock sont à jour : "
-        "vérifiez vos achats avant de réessayer.");
 }
 
 Json ProductModal::Describe(const std::string& event, const std::string& spaceIdKey) const {

@@ -3,6 +3,7 @@
 #include "platform/widgets/ListContainer.h"
 #include "rewards/shop/Products.h"
 #include "shell/link/InFlight.h"
+#include "shell/link/Settlement.h"
 #include "shell/navigation/Panel.h"
 
 /// One product, with the bananas that would be left, and the button that buys it.
@@ -27,10 +28,8 @@ private:
     void ShowRemaining();
     void ShowProduct();
     /// After a purchase whose reply was lost: asks the server for the player's products and the space's
-    /// stock, and ends as the reply would have, or says that the server's answers cannot tell.
-    bool SettleUnknownPurchase(bool refreshed, qint64 bananasBefore, const QString& space,
-                               std::shared_ptr<void> waiter);
-    void EndUnknownPurchase(bool refreshed, qint64 bananasBefore, bool owned);
+    /// stock, shows the stock, and rules whether it was made.
+    void JudgeUnknownPurchase(qint64 bananasBefore, const QString& space, std::function<void(Verdict)> rule);
 
     Label* remainingBtn = nullptr;
     Button* buyButton = nullptr;

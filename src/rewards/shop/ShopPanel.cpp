@@ -3,6 +3,7 @@
 #include "platform/services/Services.h"
 #include "platform/services/Store.h"
 #include "rewards/boosts/BoostManager.h"
+#include "rewards/shop/PromoCode.h"
 #include "shell/Screens.h"
 
 void ShopPanel::OnShow(const Datas&, Callback callback) {
@@ -29,11 +30,15 @@ void ShopPanel::RefreshUser(const User& user) {
 void ShopPanel::OnEnterCodePromo() {
     if (codePromo->Text().isEmpty()) return Toast::Show("Vous n'avez pas entrer de code promo.");
     const Json body{{"promo", codePromo->Text()}, {"appUUID", Config().appUUID}};
-    Http().SendHTTPRequestAsJSON("shop-usepromo", body, this, [](const HTTPResponse& response) {
-        if (!Field<bool>(response.AsJson(), "success")) return Toast::Show("Ce code n'est pas valide !");
-        Analytics::LogEvent("code_promo_utilisé");
-        Toast::Show("Bravo, votre code a été activé !");
-    });
+    const auto activated = [] { Analytics::LogEvent("code_promo_utilisé"); };
+    Http().SendHTTPRequestAsJSON(
+        "shop-usepromo", body, this,
+        [activated](const HTTPResponse& response) {
+            if (!Field<bool>(response.AsJson(), "success")) return Toast::Show("Ce code n'est pas valide !");
+            activated();
+            Toast::Show(PromoCode::Activated);
+        },
+        PromoCode::SettleUnknown(Config().RequireUser(), activated));
 }
 
 void ShopPanel::PurchaseBanana10X() {

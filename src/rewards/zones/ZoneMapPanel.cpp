@@ -2,6 +2,7 @@
 
 #include "shell/Screens.h"
 #include "shell/analytics/UserActivationEvent.h"
+#include "shell/link/Settlement.h"
 #include "shell/media/SpriteCache.h"
 #include "shell/util/LocationWait.h"
 
@@ -12,6 +13,8 @@ constexpr Seconds RefreshPeriod = 10s;
 constexpr QPointF PinTip(0.5, 1);
 constexpr QColor CircleFill(102, 102, 102, 102), CircleStroke(51, 51, 51, 102);
 constexpr double CircleStrokeWidth = 5;
+constexpr auto Claimed = "Bien joué ! Reviens demain pour encore plus de bananes !";
+constexpr auto NotClaimed = "La demande n'a pas abouti. Veuillez ré-essayer plus tard";
 
 QString MarkerKey(LatLng place) {
     return place.ToText(';');
@@ -140,12 +143,31 @@ void ZoneMapPanel::ClaimReward() {
     buttonClaimReward->SetInteractable(false);
     const Zone zone = markers.value(MarkerKey(selectedMarker->place));
     usedLocated << MarkerKey(zone.centre);
+    // Its reply lost, the zones say whether this one's reward was taken; the claim then ends as its reply
+    // would have.
+    const auto judge = [this, zone, request = ZoneRequest()](const std::function<void(Verdict)>& rule) {
+        Http().SendHTTPRequestAsJSON(request.name, request.body, this, [=](const HTTPResponse& response) {
+            const Json reply = ReplyOrNothing(response.body);
+            for (const Json& record : reply.contains("located") ? FieldOf(reply, "located") : Json::array())
+                if (const auto listed = Zone::From(record); listed && listed->id == zone.id)
+                    return rule(listed->used ? Verdict::Done : Verdict::NotDone);
+            rule(Verdict::CannotTell);
+        });
+    };
+    const auto answered = [this, zone](const Json& reply) {
+        return [=, this] { OnClaimAnswered(zone, PrintJson(reply).toUtf8(), false); };
+    };
     Http().SendHTTPRequestAsJSON(
         "get-located-content", {{"namespace", zone.space}, {"id", zone.id}, {"appUUID", Config().appUUID}},
-        this, [this, zone](const HTTPResponse& response) { OnClaimAnswered(zone, response.body); });
+        this, [this, zone](const HTTPResponse& response) { OnClaimAnswered(zone, response.body); },
+        Settlement::Of(judge,
+                       {Claimed, NotClaimed,
+                        "Nous ne pouvons pas savoir si la récompense a été prise. Votre solde est à jour.",
+                        answered({{"success", true}}), answered({{"success", false}}),
+                        answered({{"success", false}, {"taken", true}})}));
 }
 
-void ZoneMapPanel::OnClaimAnswered(const Zone& zone, const QByteArray& body) {
+void ZoneMapPanel::OnClaimAnswered(const Zone& zone, const QByteArray& body, bool told) {
     const Json reply = ReplyOrNothing(body);
     const QString key = MarkerKey(zone.centre);
     // The player may have tapped another zone since, or left.
@@ -153,15 +175,16 @@ void ZoneMapPanel::OnClaimAnswered(const Zone& zone, const QByteArray& body) {
     const bool isStillShown = shown && MarkerKey(shown->place) == key;
 
     if (Says(reply, "success")) {
-        Toast::Show("Bien joué ! Reviens demain pour encore plus de bananes !");
+        if (told) Toast::Show(Claimed);
         UserActivationEvent::SendUserActivationEvent(UserActivationTypes::JUBO_ZONE, zone.sponsorid, zone.id,
                                                      IsInHub());
     } else if (Says(reply, "taken")) {
-        Toast::Show("Vous avez déjà pris cette récompense aujourd'hui, revenez demain !");
+        if (told) Toast::Show("Vous avez déjà pris cette récompense aujourd'hui, revenez demain !");
     } else {
         usedLocated.removeAll(key);
         if (isStillShown) OnMarkerClicked(shown, false);
-        return Toast::Show("La demande n'a pas abouti. Veuillez ré-essayer plus tard");
+        if (told) Toast::Show(NotClaimed);
+        return;
     }
     if (isStillShown) Select(nullptr);
 }

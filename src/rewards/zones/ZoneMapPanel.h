@@ -49,7 +49,8 @@ private:
     void AddLocatedToMap(const Zone& zone);
     void OnMarkerClicked(MapMarker* marker, bool moveTo);
     Routine RefreshUserPosition();
-    void OnClaimAnswered(const Zone& zone, const QByteArray& body);
+    /// Ends the claim as the server's reply says; `told`, the player reads it.
+    void OnClaimAnswered(const Zone& zone, const QByteArray& body, bool told = true);
     /// Offers that marker's reward, or none.
     void Select(MapMarker* marker);
     /// Drops the map, the details, and whatever is still awaited for them.

@@ -34,7 +34,7 @@ std::vector<HTTPData> HTTPData::AsArray(const QStringList& keyvalues) {
 }
 
 void HTTPManager::SendHTTPRequest(const QString& name, const std::vector<HTTPData>& datas, Asker asker,
-                                  Callback callback) {
+                                  Callback callback, UserRefresh::Settle settle) {
     QByteArrayList fields;
     for (const auto& [key, value] : datas)
         fields << QUrl::toPercentEncoding(key) + '=' + QUrl::toPercentEncoding(value);
@@ -46,7 +46,7 @@ void HTTPManager::SendHTTPRequest(const QString& name, const std::vector<HTTPDat
                                             {},
                                             EffectOf(name),
                                             {},
-                                            {},
+                                            std::move(settle),
                                             {},
                                             false}));
 }

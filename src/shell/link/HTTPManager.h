@@ -30,10 +30,10 @@ class HTTPManager : public SceneObject, public Singleton<HTTPManager> {
 public:
     using Callback = std::function<void(const HTTPResponse&)>;
 
+    /// With `settle`, the asker ends a change of unknown outcome itself, once the player's record is fresh.
     void SendHTTPRequest(const QString& name, const std::vector<HTTPData>& datas, Asker asker = {},
-                         Callback callback = {});
-    /// What the callback throws is shown as a toast. With `settle`, the asker ends a change of unknown
-    /// outcome itself, once the player's record is fresh.
+                         Callback callback = {}, UserRefresh::Settle settle = {});
+    /// What the callback throws is shown as a toast. `settle` as for a form.
     void SendHTTPRequestAsJSON(const QString& name, const Json& data, Asker asker = {},
                                Callback callback = {}, UserRefresh::Settle settle = {});
 
