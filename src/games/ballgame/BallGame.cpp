@@ -4,6 +4,7 @@
 #include "platform/scene/Input.h"
 #include "shell/Screens.h"
 #include "shell/analytics/UserActivationEvent.h"
+#include "shell/link/Settlement.h"
 
 namespace {
 
@@ -102,16 +103,21 @@ void BallGame::RemoveBall(bool succeed, std::function<void(bool)> callback) {
     if (IsDestroyed()) return;
     const Json body{
         {"namespace", Config().RequireSpace().id}, {"succeed", succeed}, {"appUUID", Config().appUUID}};
-    Http().SendHTTPRequestAsJSON("ar-useball", body, this, [this, callback](const HTTPResponse& response) {
-        if (IsDestroyed()) return;
-        const Json reply = response.AsJson();
-        const auto result = RequestResult<None>::From(reply);
-        // "rest" counts the balls used. A refusal may come without it.
-        if (result.success || reply.contains("rest"))
-            OnRemainingChange(Namespace::DailyPlays - std::max(Field<int>(reply, "rest"), 0));
-        if (!result.success) Toast::Show(result.message);
-        if (!IsDestroyed()) callback(result.success);
-    });
+    Http().SendHTTPRequestAsJSON(
+        "ar-useball", body, this,
+        [this, callback](const HTTPResponse& response) {
+            if (IsDestroyed()) return;
+            const Json reply = response.AsJson();
+            const auto result = RequestResult<None>::From(reply);
+            // "rest" counts the balls used. A refusal may come without it.
+            if (result.success || reply.contains("rest"))
+                OnRemainingChange(Namespace::DailyPlays - std::max(Field<int>(reply, "rest"), 0));
+            if (!result.success) Toast::Show(result.message);
+            if (!IsDestroyed()) callback(result.success);
+        },
+        // The balls left are in no read: the game stops there, as after a refusal, and the player may leave.
+        Settlement::CannotTell(
+            "Nous ne pouvons pas savoir si votre balle a été comptée. Votre solde est à jour."));
 }
 
 void BallGame::OnGameQuit() {
