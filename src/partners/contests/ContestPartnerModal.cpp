@@ -62,10 +62,8 @@ void ContestPartnerModal::ReportShare() {
                           {"appUUID", Config().appUUID}};
         Http().SendHTTPRequestAsJSON(
             "getpartnercontests", listed, this, [rule, id](const HTTPResponse& response) {
-                const auto contests = ArrayField<PartnerContest>(response.AsJson(), "contests");
-                const auto found = std::ranges::find(contests, id, &PartnerContest::id);
-                if (found == contests.end()) return rule(Verdict::CannotTell);
-                rule(found->shared ? Verdict::Done : Verdict::NotDone);
+                rule(Settlement::ByFlag(ArrayField<PartnerContest>(response.AsJson(), "contests"), id,
+                                        &PartnerContest::id, &PartnerContest::shared));
             });
     };
     Send(

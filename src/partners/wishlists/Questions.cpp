@@ -11,10 +11,8 @@ UserRefresh::Settle SettleUnknownVote(const QString& question, const QString& re
                                       const char* listField, const Action& accepted) {
     const auto judge = [=](const std::function<void(Verdict)>& rule) {
         Http().SendHTTPRequestAsJSON(read, body, &Gui(), [=](const HTTPResponse& response) {
-            const auto listed = ArrayField<WishQuestion>(response.AsJson(), listField);
-            const auto found = std::ranges::find(listed, question, &WishQuestion::question);
-            if (found == listed.end()) return rule(Verdict::CannotTell);
-            rule(found->voted ? Verdict::Done : Verdict::NotDone);
+            rule(Settlement::ByFlag(ArrayField<WishQuestion>(response.AsJson(), listField), question,
+                                    &WishQuestion::question, &WishQuestion::voted));
         });
     };
     return Settlement::Of(judge,

@@ -26,13 +26,14 @@ void ProductModal::ShowRemaining() {
 void ProductModal::OnBuy() {
     if (purchase.IsHeld()) return;  // A second tap would buy twice.
     const auto unlock = purchase.Hold(buyButton);
-    const auto onReply = [this, unlock,
-                          bought = Describe("product_bought", "namespace_id")](const Json& reply) {
+    const auto bought = [this, event = Describe("product_bought", "namespace_id")] {
+        Close();
+        Analytics::LogEvent("product_bought", event);
+    };
+    const auto onReply = [unlock, bought](const Json& reply) {
         const auto result = RequestResult<None>::From(reply);
         Toast::Show(result.message);
-        if (!result.success) return;
-        Close();
-        Analytics::LogEvent("product_bought", bought);
+        if (result.success) bought();
     };
     const QString space = Config().RequireSpace().id;
     const auto settle = Settlement::Of(
@@ -44,10 +45,7 @@ void ProductModal::OnBuy() {
          "Votre achat n'a pas été effectué. Vous pouvez réessayer.",
          "Nous ne pouvons pas savoir si votre achat a été effectué. Votre solde et le stock sont à jour : "
          "vérifiez vos achats avant de réessayer.",
-         [this] {
-             Analytics::LogEvent("product_bought", Describe("product_bought", "namespace_id"));
-             Close();
-         }});
+         bought});
     Socket().Emit("api:buypartnerproduct", {{"namespace", space}, {"id", product.id}}, this, onReply, settle);
 }
 

@@ -38,17 +38,12 @@ void HTTPManager::SendHTTPRequest(const QString& name, const std::vector<HTTPDat
     QByteArrayList fields;
     for (const auto& [key, value] : datas)
         fields << QUrl::toPercentEncoding(key) + '=' + QUrl::toPercentEncoding(value);
-    Begin(std::make_shared<Request>(Request{name,
-                                            "application/x-www-form-urlencoded",
-                                            fields.join('&'),
-                                            asker,
-                                            std::move(callback),
-                                            {},
-                                            EffectOf(name),
-                                            {},
-                                            std::move(settle),
-                                            {},
-                                            false}));
+    Begin(std::make_shared<Request>(Request{.name = name,
+                                            .contentType = "application/x-www-form-urlencoded",
+                                            .body = fields.join('&'),
+                                            .asker = asker,
+                                            .callback = std::move(callback),
+                                            .settle = std::move(settle)}));
 }
 
 void HTTPManager::SendHTTPRequestAsJSON(const QString& name, const Json& data, Asker asker, Callback callback,
@@ -66,17 +61,12 @@ void HTTPManager::SendHTTPRequestAsJSON(const QString& name, const Json& data, A
                 throw;  // Logged by the caller, which also takes the busy overlay away.
             }
         };
-    Begin(std::make_shared<Request>(Request{name,
-                                            "application/json",
-                                            PrintJson(data).toUtf8(),
-                                            asker,
-                                            std::move(guarded),
-                                            {},
-                                            EffectOf(name),
-                                            {},
-                                            std::move(settle),
-                                            {},
-                                            false}));
+    Begin(std::make_shared<Request>(Request{.name = name,
+                                            .contentType = "application/json",
+                                            .body = PrintJson(data).toUtf8(),
+                                            .asker = asker,
+                                            .callback = std::move(guarded),
+                                            .settle = std::move(settle)}));
 }
 
 std::optional<Seconds> HTTPManager::SilentSince() const {
@@ -86,14 +76,13 @@ std::optional<Seconds> HTTPManager::SilentSince() const {
 
 void HTTPManager::Begin(std::shared_ptr<Request> request) {
     if (request->effect == Effect::Change && request->callback) {
-        request->wait =
-            ChangeWait::Begin(request->name + '\n' + request->body + '\n' + request->asker.Name());
+        request->wait = ChangeWait::Begin(request->name, request->body, request->asker);
         if (!request->wait) return Log::Info(request->name + " is on its way already: not sent twice");
     }
     request->firstSent = Loop::Get().RealTime();
     waiting.insert(request->firstSent);
     if (request->effect == Effect::Read) {
-        if (LoadingIndicator::IsInitialized()) request->overlay = Busy().CurrentWait();
+        request->overlay = LoadingIndicator::WaitUnderWay();
         Loop::Get().AfterRealTime(this, ReadPatience, [this, weak = std::weak_ptr(request)] {
             if (const auto request = weak.lock()) GiveUp(*request);
         });

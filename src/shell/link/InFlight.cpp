@@ -1,6 +1,7 @@
 #include "shell/link/InFlight.h"
 
 #include "platform/widgets/Button.h"
+#include "shell/link/Asker.h"
 #include "shell/navigation/LoadingIndicator.h"
 
 InFlight::Token InFlight::Hold(std::function<void()> onLanded) {
@@ -22,17 +23,17 @@ InFlight::Token InFlight::Hold(Button* button) {
     });
 }
 
-std::shared_ptr<ChangeWait> ChangeWait::Begin(const QString& key) {
+std::shared_ptr<ChangeWait> ChangeWait::Begin(const QString& request, const QByteArray& carried,
+                                              const Asker& asker) {
+    const QString key = request + '\n' + carried + '\n' + asker.Name();
     static std::vector<std::weak_ptr<ChangeWait>> underWay;
     std::erase_if(underWay, [](const auto& wait) { return wait.expired(); });
     if (std::ranges::any_of(underWay, [&](const auto& wait) { return wait.lock()->key == key; })) return {};
 
     auto wait = std::make_shared<ChangeWait>();
     wait->key = key;
-    if (LoadingIndicator::IsInitialized()) {
-        wait->notice = Busy().AwaitReply();
-        wait->overlay = Busy().CurrentWait();
-    }
+    if (LoadingIndicator::IsInitialized()) wait->notice = Busy().AwaitReply();
+    wait->overlay = LoadingIndicator::WaitUnderWay();
     if (Graphic* control = Graphic::Tapped()) wait->control = control->Wait();
     underWay.push_back(wait);
     return wait;

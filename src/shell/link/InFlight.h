@@ -6,6 +6,7 @@
 
 #include <QString>
 
+class Asker;
 class Button;
 
 /// Whether a request is on its way, across the showings of the view that sent it. `Hold` gives a token for
@@ -32,9 +33,9 @@ private:
 /// sent it takes no second tap, and the same request from the same asker is not sent again.
 class ChangeWait {
 public:
-    /// None while a wait with that key is under way: the request it stands for is on its way already.
-    /// `key` tells one request from another: its name, what it carries and who asks.
-    static std::shared_ptr<ChangeWait> Begin(const QString& key);
+    /// None while the same request, carrying the same and from the same asker, is on its way already.
+    static std::shared_ptr<ChangeWait> Begin(const QString& request, const QByteArray& carried,
+                                             const Asker& asker);
 
     /// Its reply has come: while it is being handled, the same request may be sent again.
     void Landed() { key.clear(); }

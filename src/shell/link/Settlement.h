@@ -1,5 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 #include "shell/link/UserRefresh.h"
 
 struct User;
@@ -34,6 +38,15 @@ struct Endings {
 UserRefresh::Settle Of(Judge judge, Endings endings);
 /// For a change that no answer of the server's can tell: says so, and frees its control.
 UserRefresh::Settle CannotTell(QString told, Action then = {});
+
+/// By a list of the server's in which the change sets a flag on one record: done when the list holds the
+/// record flagged, not done when it holds it unflagged, and cannot tell without it.
+template <class Record, class Key, class KeyOf, class Flag>
+Verdict ByFlag(const std::vector<Record>& listed, const Key& key, KeyOf keyOf, Flag flag) {
+    const auto found = std::ranges::find(listed, key, keyOf);
+    if (found == listed.end()) return Verdict::CannotTell;
+    return std::invoke(flag, *found) ? Verdict::Done : Verdict::NotDone;
+}
 
 /// A judge that needs nothing but the fresh record.
 Judge ByRecord(std::function<Verdict(const User&)> judge);

@@ -50,17 +50,17 @@ void SocketManager::Emit(const QString& request, Json data, Asker asker, Handler
     std::shared_ptr<ChangeWait> wait;
     std::optional<quint64> overlay;
     if (EffectOf(request) == Effect::Change) {
-        wait = ChangeWait::Begin(request + '\n' + PrintJson(data) + '\n' + asker.Name());
+        wait = ChangeWait::Begin(request, PrintJson(data).toUtf8(), asker);
         if (!wait) return Log::Info(request + " is on its way already: not sent twice");
-    } else if (LoadingIndicator::IsInitialized()) {
-        overlay = Busy().CurrentWait();
+    } else {
+        overlay = LoadingIndicator::WaitUnderWay();
     }
     Emit(request, data);
     const Seconds now = Loop::Get().RealTime();
     // Emitted while the link is down, it goes out as soon as it connects.
     const auto out = socket->IsConnected() ? std::optional(now) : std::nullopt;
     replies[request].push_back({std::move(data), std::move(asker), std::move(reply), now, std::move(settle),
-                                std::move(wait), overlay, ++emits, out});
+                                std::move(wait), overlay, out});
     Review();
     OnAwaitingChanged.Raise();
 }
@@ -79,7 +79,6 @@ void SocketManager::Review() {
     // What no longer awaits, its place kept for its reply on this connection.
     const auto drop = [](AwaitedReply& reply) {
         AwaitedReply dropped = std::exchange(reply, {});
-        reply.number = dropped.number;
         reply.out = dropped.out;
         reply.givenUp = true;
         return dropped;

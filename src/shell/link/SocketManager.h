@@ -109,7 +109,6 @@ private:
         std::shared_ptr<ChangeWait> wait;
         /// For a read, the busy overlay's wait under way when it was first sent.
         std::optional<quint64> overlay;
-        quint64 number = 0;
         /// When it went out on the present connection; none while it waits for one.
         std::optional<Seconds> out;
         /// Nobody waits for it any more: it only keeps its place for its reply, until the link is dropped.
@@ -134,7 +133,6 @@ private:
     std::map<QString, std::deque<AwaitedReply>> replies;
     /// The link has been lost since it last connected.
     bool wasLost = false;
-    quint64 emits = 0;
     Timer nextReview;
 };
 

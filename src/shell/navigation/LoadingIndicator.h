@@ -31,6 +31,10 @@ public:
     void Hide();
     /// The overlay's wait under way, if any; a wait lasts from a first show to the next hide.
     std::optional<quint64> CurrentWait() const { return waiting ? std::optional(waitNumber) : std::nullopt; }
+    /// The same, when there is an overlay.
+    static std::optional<quint64> WaitUnderWay() {
+        return IsInitialized() ? Instance()->CurrentWait() : std::nullopt;
+    }
     /// Hides the overlay if it is still that wait, and the player cannot cancel it.
     void End(quint64 wait) {
         if (CurrentWait() == wait && !IsCancellable()) Hide();
