@@ -32,6 +32,17 @@ protected:
 
     using Journey::Journey;
 
+    /// Taps `control` on a frozen server and loses its reply with the socket, which gives up meanwhile; the
+    /// server thaws 50 s after it froze.
+    void TapAndLoseTheLink(const QString& control, const Action& whileLost = {}) {
+        server.Freeze();
+        Tap(control);
+        WaitFor([] { return !Socket().Link().IsConnected(); }, "the socket to give up");
+        EXPECT_TRUE(toasts.filter("connexion").isEmpty()) << "its outcome is unknown, not refused";
+        if (whileLost) whileLost();
+        server.ThawAfter(50'000);
+    }
+
     void WaitForSilence() {
         WaitFor([this] { return !server.IsRunning() && !Socket().Link().IsConnected(); }, "the server's end");
     }
@@ -124,10 +135,8 @@ TEST_F(LostServerInDuel, ALiveDuelOnAFrozenServerSaysSoUntilItSpeaksAgain) {
     Tap("OnDuelRandom");
     WaitForVisible("question");
     server.Freeze();
-    QElapsedTimer waited;
-    waited.start();
     WaitFor([this] { return Shows(Notice); }, "the connection notice");
-    EXPECT_GE(waited.elapsed(), 9'000);
+    EXPECT_GE(server.FrozenMs(), 9'000);
 
     server.Thaw();
     WaitFor([] { return !Busy().IsShown(); }, "the notice to go");
@@ -162,13 +171,7 @@ TEST_F(LostServer, APurchaseThatTheServerMadeWhileItsReplyWasLostClosesAsAfterAS
     SignIn();
     EnterSpace("aubelac");
     Tap("aubelac-echarpe");
-    server.Freeze();
-    QElapsedTimer frozen;
-    frozen.start();
-    Tap("Acheter");
-    WaitFor([] { return !Socket().Link().IsConnected(); }, "the socket to give up");
-    QTest::qWait(std::max(0, static_cast<int>(50'000 - frozen.elapsed())));
-    server.Thaw();
+    TapAndLoseTheLink("Acheter");
 
     WaitForToast("Votre achat a bien été effectué : retrouvez « Écharpe du club » dans vos achats.");
     EXPECT_FALSE(IsVisible("ProductModal"));
@@ -183,17 +186,14 @@ TEST_F(LostServer, APromoCodeOnAFrozenServerWaitsOnItsButtonAndIsSentOnce) {
     Tap("Boutique");
     Type("codePromo", "BANANE10");
     server.Freeze();
-    QElapsedTimer frozen;
-    frozen.start();
     Tap("Valider");
     QTest::qWait(3'000);
     EXPECT_FALSE(Find<Button>("ShopPanel/Valider")->IsInteractable());
     Tap("codePromo");
     Press(Qt::Key_Return);  // A second try, from the field.
     WaitFor([this] { return Shows(Notice); }, "the connection notice");
-    EXPECT_GE(frozen.elapsed(), 9'500);
-    QTest::qWait(std::max(0, static_cast<int>(40'000 - frozen.elapsed())));
-    server.Thaw();
+    EXPECT_GE(server.FrozenMs(), 9'500);
+    server.ThawAfter(40'000);
 
     WaitForToast("Bravo, votre code a été activé !");
     WaitFor([this] { return Find<Button>("ShopPanel/Valider")->IsInteractable(); }, "the button back");
@@ -292,13 +292,11 @@ TEST_F(LostServer, AScreenAskedOfAServerFrozenPastTheReadsPatienceIsGivenUpWithA
     Launch();
     SignIn();
     server.Freeze();
-    QElapsedTimer frozen;
-    frozen.start();
     ChooseInMenu("Classement");
     WaitFor([] { return Busy().IsShown(); }, "the screen's wait");
     patience = ReadPatience + 60s;
     WaitFor([] { return !Busy().IsShown(); }, "the wait to end");
-    EXPECT_GE(frozen.elapsed(), 120'000);
+    EXPECT_GE(server.FrozenMs(), 120'000);
     EXPECT_TRUE(toasts.contains(Asker::GivenUp));
     EXPECT_EQ(Screen(), "HomePartnerPanel");
 
@@ -330,14 +328,7 @@ TEST_F(LostServer, AConversionCutByAFrozenServerShowsWhatTheServerDid) {
     Tap("Boutique");
     Tap("Convertir mes bananes");
     Tap("OnConvertUp");
-    server.Freeze();
-    QElapsedTimer frozen;
-    frozen.start();
-    Tap("Convertir");
-    WaitFor([] { return !Socket().Link().IsConnected(); }, "the socket to give up");
-    EXPECT_TRUE(toasts.filter("connexion").isEmpty()) << "its outcome is unknown, not refused";
-    QTest::qWait(std::max(0, static_cast<int>(50'000 - frozen.elapsed())));
-    server.Thaw();
+    TapAndLoseTheLink("Convertir");
 
     QElapsedTimer refreshed;
     refreshed.start();
@@ -359,15 +350,8 @@ TEST_F(LostServer, AFriendDeletedWhileItsReplyWasLostIsToldGoneAsAfterTheReply) 
         if (row->findChild<Label*>("FriendText")->Text() == "Capucine")
             Tap(row->findChild<QQuickItem*>("ButtonBackgroundDelete"));
     WaitForVisible("AcceptRefuseModal");
-    server.Freeze();
-    QElapsedTimer frozen;
-    frozen.start();
-    Tap("OnAccept");
-    WaitFor([] { return !Socket().Link().IsConnected(); }, "the socket to give up");
-    EXPECT_TRUE(toasts.filter("connexion").isEmpty()) << "its outcome is unknown, not refused";
-    EXPECT_FALSE(Find<Button>("AcceptRefuseModal/OnAccept")->IsInteractable());
-    QTest::qWait(std::max(0, static_cast<int>(50'000 - frozen.elapsed())));
-    server.Thaw();
+    TapAndLoseTheLink("OnAccept",
+                      [this] { EXPECT_FALSE(Find<Button>("AcceptRefuseModal/OnAccept")->IsInteractable()); });
 
     WaitForToast("Capucine ne fait plus partie de vos amis.");
     WaitForScreen("FriendPanel");

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QTcpSocket>
+#include <QTest>
 #include <csignal>
 
 namespace {
@@ -100,10 +101,16 @@ void DevServer::Start() {
 
 void DevServer::Freeze() {
     kill(static_cast<pid_t>(process.processId()), SIGSTOP);
+    frozen.start();
 }
 
 void DevServer::Thaw() {
     kill(static_cast<pid_t>(process.processId()), SIGCONT);
+}
+
+void DevServer::ThawAfter(qint64 ms) {
+    QTest::qWait(static_cast<int>(std::max<qint64>(0, ms - FrozenMs())));
+    Thaw();
 }
 
 Json DevServer::Get(const QString& route) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -42,6 +43,10 @@ public:
     void Freeze();
     /// Lets a frozen server go on, with what it was sent meanwhile.
     void Thaw();
+    /// The milliseconds since it was last frozen.
+    qint64 FrozenMs() const { return frozen.elapsed(); }
+    /// Thaws it once it has been frozen that long.
+    void ThawAfter(qint64 ms);
     /// Starts it again on the same port and state.
     void Start();
 
@@ -58,6 +63,7 @@ public:
 
 private:
     QTemporaryDir folder;
+    QElapsedTimer frozen;
     ChildProcess process;
     int port = 0;
 };
