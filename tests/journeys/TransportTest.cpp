@@ -151,7 +151,7 @@ TEST(HttpTransport, TellsARequestThatNeverLeftFromOneThatMayHaveArrivedAndWrites
         std::optional<HTTPOutcome> outcome;
         QElapsedTimer waited;
         waited.start();
-        http.Post(QUrl(c.address), "application/json", "{}", patience, HttpTransport::Connection::Own,
+        http.Post(QUrl(c.address), "application/json", "{}", patience, HttpTransport::Connection::Fresh,
                   [&](const HTTPOutcome& end) { outcome = end; });
         ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 20'000)) << c.server;
         EXPECT_FALSE(outcome->response) << c.server;
@@ -164,24 +164,36 @@ TEST(HttpTransport, TellsARequestThatNeverLeftFromOneThatMayHaveArrivedAndWrites
     EXPECT_TRUE(silent.received.endsWith("{}"));
 }
 
-/// Answers the first request of each connection and keeps the connection, then closes it as the next request
-/// on it arrives, unanswered: a server ending an idle connection just as the client writes on it. It ignores
-/// a client's wish to close.
+int Ms(Seconds duration) {
+    return static_cast<int>(std::lround(duration.count() * 1000));
+}
+
+/// Keeps each connection once it has answered on it, and closes it, unanswered, when a request comes on it
+/// after it has been idle for its keep-alive: a server ending an idle connection just as the client writes
+/// on it. It tells its keep-alive if asked to, and ignores a client's wish to close.
 class ClosingServer : public QTcpServer {
 public:
-    ClosingServer() {
+    ClosingServer(Seconds keepAlive, bool announced) {
         listen(QHostAddress::LocalHost);
-        connect(this, &QTcpServer::newConnection, this, [this] {
+        connect(this, &QTcpServer::newConnection, this, [this, keepAlive, announced] {
             while (QTcpSocket* peer = nextPendingConnection()) {
-                connect(peer, &QTcpSocket::readyRead, peer, [this, peer, served = false]() mutable {
+                const int connection = connections++;
+                auto idle = std::make_shared<QElapsedTimer>();
+                connect(peer, &QTcpSocket::readyRead, peer, [=, this] {
                     const QByteArray bytes = peer->readAll();
                     received += bytes;
                     if (!bytes.endsWith("}")) return;
-                    if (served) return peer->abort();
-                    served = true;
+                    if (idle->isValid() && idle->hasExpired(Ms(keepAlive))) return peer->abort();
+                    const QByteArray name = bytes.mid(bytes.indexOf("/api/") + 5).split(' ').value(0);
+                    carriedBy[name] = connection;
                     peer->write(
                         "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 2\r\n"
-                        "Connection: keep-alive\r\n\r\n{}");
+                        "Connection: keep-alive\r\n" +
+                        (announced
+                             ? "Keep-Alive: timeout=" + QByteArray::number(Ms(keepAlive) / 1000) + "\r\n"
+                             : QByteArray()) +
+                        "\r\n{}");
+                    idle->start();
                 });
             }
         });
@@ -191,32 +203,53 @@ public:
     }
 
     QByteArray received;
+    /// The connection that each request was answered on, counted from 0.
+    std::map<QByteArray, int> carriedBy;
+    int connections = 0;
 };
 
-TEST(HttpTransport, AChangeIsAnsweredThoughTheServerClosesEachIdleConnectionAsItIsWritten) {
+TEST(HttpTransport, ChangesShareAConnectionThatTheServerCannotBeClosingAsTheyAreWritten) {
     using enum HttpTransport::Connection;
-    ClosingServer server;
-    HttpClient http;
-    std::map<QString, HTTPOutcome> outcomes;
-    const auto post = [&](const QString& name, HttpTransport::Connection connection) {
-        http.Post(server.Address(name), "application/json", R"({"name": ")" + name.toUtf8() + "\"}",
-                  HttpTransport::UsualPatience, connection,
-                  [&outcomes, name](const HTTPOutcome& outcome) { outcomes[name] = outcome; });
-        if (!QTest::qWaitFor([&] { return outcomes.contains(name); }, 20'000))
-            throw Failure("No end of " + name);
+    struct Case {
+        const char* server;
+        Seconds keepAlive;
+        bool announced;
+        Seconds apart;
+        bool shared;
     };
-    // A read leaves its connection kept; each change follows an exchange whose connection may still be open.
-    for (const auto& [name, connection] : {std::pair("a-read", Kept),
-                                           {"a-change", Own},
-                                           {"a-second-change", Own},
-                                           {"a-read-again", Kept},
-                                           {"a-third-change", Own}}) {
-        post(name, connection);
-        if (connection == Kept) continue;
-        SCOPED_TRACE(name);
-        ASSERT_TRUE(outcomes[name].response) << "a change on a healthy link is answered";
-        EXPECT_EQ(outcomes[name].response->status, 200);
-        EXPECT_EQ(server.received.count("/api/" + QByteArray(name) + " "), 1) << "and written once";
+    for (const Case& c : {Case{"Node's keep-alive, a burst", 5s, false, 1s, true},
+                          Case{"Node's keep-alive, changes far apart", 5s, false, 6s, false},
+                          Case{"a short keep-alive that it tells", 1s, true, 1s, false}}) {
+        SCOPED_TRACE(c.server);
+        ClosingServer server(c.keepAlive, c.announced);
+        HttpClient http;
+        std::map<QString, HTTPOutcome> outcomes;
+        const auto post = [&](const QString& name, HttpTransport::Connection connection) {
+            http.Post(server.Address(name), "application/json", R"({"name": ")" + name.toUtf8() + "\"}",
+                      HttpTransport::UsualPatience, connection,
+                      [&outcomes, name](const HTTPOutcome& outcome) { outcomes[name] = outcome; });
+            if (!QTest::qWaitFor([&] { return outcomes.contains(name); }, 20'000))
+                throw Failure("No end of " + name);
+        };
+        // A read leaves its connection kept, and so does each change; each change follows an exchange whose
+        // connection may still be open.
+        const QStringList changes{"a-change", "a-second-change", "a-third-change"};
+        post("a-read", Kept);
+        for (const QString& name : changes) {
+            if (name != changes.front()) QTest::qWait(Ms(c.apart));
+            post(name, Fresh);
+            ASSERT_TRUE(outcomes[name].response)
+                << qPrintable(name) << ": a change on a healthy link is answered";
+            EXPECT_EQ(outcomes[name].response->status, 200);
+            EXPECT_EQ(server.received.count("/api/" + name.toUtf8() + " "), 1)
+                << qPrintable(name) << " is written once";
+        }
+        post("a-read-again", Kept);
+        std::set<int> carriers;
+        for (const QString& name : changes) carriers.insert(server.carriedBy[name.toUtf8()]);
+        EXPECT_EQ(carriers.size(), c.shared ? 1 : changes.size()) << "connections that carried the changes";
+        EXPECT_FALSE(carriers.contains(server.carriedBy["a-read"]))
+            << "the changes' connections are their own";
     }
 }
 

@@ -76,7 +76,7 @@ TEST_F(SilentServerTest, AChangeIsSentAgainOnlyWhenItSurelyNeverLeft) {
 
         const auto sent = http->Take(name);
         EXPECT_EQ(sent.patience >= 60s, isChange) << "a change waits minutes while its connection holds";
-        EXPECT_EQ(sent.connection == HttpTransport::Connection::Own, isChange)
+        EXPECT_EQ(sent.connection == HttpTransport::Connection::Fresh, isChange)
             << "a change is never written on a connection that the server may be closing";
         sent.Lose();
         Advance(60s);

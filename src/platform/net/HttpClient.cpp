@@ -1,6 +1,7 @@
 #include "platform/net/HttpClient.h"
 
 #include <QNetworkReply>
+#include <QRegularExpression>
 
 #include "platform/loop/Log.h"
 #include "platform/net/RefusedCertificates.h"
@@ -68,26 +69,54 @@ void Follow(QNetworkReply* reply, Seconds patience, HttpTransport::Completion do
 
 }  // namespace
 
+Seconds HttpClient::IdleBound(const QByteArray& keepAlive) {
+    // A server that does not say is taken to close after 5 s, as Node does.
+    static const QRegularExpression timeout(R"(\btimeout\s*=\s*(\d+))");
+    const QRegularExpressionMatch told = timeout.match(QString::fromLatin1(keepAlive));
+    const Seconds serverCloses{told.hasMatch() ? told.captured(1).toInt() : 5};
+    // Its clock starts before ours, as its answer travels, and our post takes as long to reach it: half of
+    // its keep-alive leaves seconds for a slow link.
+    return serverCloses / 2;
+}
+
+HttpClient::Lane& HttpClient::FreshLane(const QUrl& url) {
+    const QString origin =
+        url.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment).toString();
+    const auto tooOld = [](const Lane& lane) {
+        return !lane.busy && (!lane.idle.isValid() || lane.idle.elapsed() >= lane.bound.count() * 1000);
+    };
+    lanes.remove_if(tooOld);
+    Lane* youngest = nullptr;
+    for (Lane& lane : lanes)
+        if (!lane.busy && lane.origin == origin &&
+            (!youngest || lane.idle.elapsed() < youngest->idle.elapsed()))
+            youngest = &lane;
+    if (!youngest) youngest = &lanes.emplace_back(Lane{.origin = origin});
+    youngest->busy = true;
+    return *youngest;
+}
+
 void HttpClient::Post(const QUrl& url, const QByteArray& contentType, const QByteArray& body,
                       Seconds patience, Connection connection, Completion done) {
     QNetworkRequest request(url);
-    // A manager of its own has no connection yet, and makes one for this post alone: one manager writes a
-    // later post on a connection that it kept, even after a request that asked the server to close it. The
-    // server is still told to close it once it has answered.
-    QNetworkAccessManager* manager = &network;
-    if (connection == Connection::Own) {
-        manager = new QNetworkAccessManager(&network);
-        request.setRawHeader("Connection", "close");
-    }
+    Lane* lane = connection == Connection::Fresh ? &FreshLane(url) : nullptr;
+    QNetworkAccessManager& manager = lane ? *lane->manager : network;
     request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
     request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
     // Else Qt keeps a copy of the body, to send it again.
     request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
     auto* once = new OneShotBody(body);
-    QNetworkReply* reply = manager->post(request, once);
+    QNetworkReply* reply = manager.post(request, once);
     once->setParent(reply);
-    if (manager != &network)
-        QObject::connect(reply, &QNetworkReply::finished, manager, &QObject::deleteLater);
+    if (lane)
+        // Before `Follow`'s, whose completion may post again. A lane outlives its posts: only an idle one
+        // goes.
+        QObject::connect(reply, &QNetworkReply::finished, reply, [lane, reply] {
+            lane->busy = false;
+            lane->idle.start();
+            // Without an answer the connection is gone, and the next post on the lane makes a new one.
+            lane->bound = IdleBound(reply->rawHeader("Keep-Alive"));
+        });
     Follow(reply, patience, std::move(done));
 }
 

@@ -13,7 +13,7 @@ void StandInStore::Purchase(const QString& product) {
         const Json receipt{
             {"appUUID", Config().appUUID}, {"appToken", Config().appToken}, {"product", product}};
         Services::Get<HttpTransport>().Post(url, "application/json", PrintJson(receipt).toUtf8(),
-                                            HttpTransport::UsualPatience, HttpTransport::Connection::Own,
+                                            HttpTransport::UsualPatience, HttpTransport::Connection::Fresh,
                                             [](const HTTPOutcome& outcome) {
                                                 if (!outcome.response || outcome.response->status != 200)
                                                     Toast::Show("L'achat n'a pas abouti");

@@ -147,6 +147,6 @@ void HTTPManager::Send(std::shared_ptr<Request> request, Seconds resendDelay) {
     };
     const Seconds patience = request->effect == Effect::Read ? HttpTransport::UsualPatience : ChangePatience;
     const auto connection =
-        request->effect == Effect::Read ? HttpTransport::Connection::Kept : HttpTransport::Connection::Own;
+        request->effect == Effect::Read ? HttpTransport::Connection::Kept : HttpTransport::Connection::Fresh;
     Services::Get<HttpTransport>().Post(url, request->contentType, request->body, patience, connection, done);
 }
