@@ -168,24 +168,25 @@ int Ms(Seconds duration) {
     return static_cast<int>(std::lround(duration.count() * 1000));
 }
 
-/// Keeps each connection once it has answered on it, and closes it, unanswered, when a request comes on it
-/// after it has been idle for its keep-alive: a server ending an idle connection just as the client writes
-/// on it. It tells its keep-alive if asked to, and ignores a client's wish to close.
+/// Keeps each connection, and closes it unanswered when a request comes on it after it has been idle for its
+/// keep-alive since it was opened or last answered on: a server ending an idle connection just as the client
+/// writes on it. It tells its keep-alive if asked to, and ignores a client's wish to close.
 class ClosingServer : public QTcpServer {
 public:
     ClosingServer(Seconds keepAlive, bool announced) {
         listen(QHostAddress::LocalHost);
+        clock.start();
         connect(this, &QTcpServer::newConnection, this, [this, keepAlive, announced] {
             while (QTcpSocket* peer = nextPendingConnection()) {
-                const int connection = connections++;
+                const qint64 opened = clock.elapsed();
                 auto idle = std::make_shared<QElapsedTimer>();
+                idle->start();
                 connect(peer, &QTcpSocket::readyRead, peer, [=, this] {
                     const QByteArray bytes = peer->readAll();
                     received += bytes;
                     if (!bytes.endsWith("}")) return;
-                    if (idle->isValid() && idle->hasExpired(Ms(keepAlive))) return peer->abort();
-                    const QByteArray name = bytes.mid(bytes.indexOf("/api/") + 5).split(' ').value(0);
-                    carriedBy[name] = connection;
+                    if (idle->hasExpired(Ms(keepAlive))) return peer->abort();
+                    openedBefore[bytes.mid(bytes.indexOf("/api/") + 5).split(' ').value(0)] = opened;
                     peer->write(
                         "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 2\r\n"
                         "Connection: keep-alive\r\n" +
@@ -203,19 +204,21 @@ public:
     }
 
     QByteArray received;
-    /// The connection that each request was answered on, counted from 0.
-    std::map<QByteArray, int> carriedBy;
-    int connections = 0;
+    QElapsedTimer clock;
+    /// When the connection that answered each request was opened, on `clock`.
+    std::map<QByteArray, qint64> openedBefore;
 };
 
-TEST(HttpTransport, ChangesShareAConnectionThatTheServerCannotBeClosingAsTheyAreWritten) {
+TEST(HttpTransport,
+     AChangeGoesOnAConnectionOpenedAheadWhileItIsYoungAndIsAnsweredThoughTheServerClosesIdleOnes) {
     using enum HttpTransport::Connection;
     struct Case {
         const char* server;
         Seconds keepAlive;
         bool announced;
         Seconds apart;
-        bool shared;
+        /// Whether the changes after the first find their connection open.
+        bool openedAhead;
     };
     for (const Case& c : {Case{"Node's keep-alive, a burst", 5s, false, 1s, true},
                           Case{"Node's keep-alive, changes far apart", 5s, false, 6s, false},
@@ -224,15 +227,17 @@ TEST(HttpTransport, ChangesShareAConnectionThatTheServerCannotBeClosingAsTheyAre
         ClosingServer server(c.keepAlive, c.announced);
         HttpClient http;
         std::map<QString, HTTPOutcome> outcomes;
+        std::map<QString, qint64> posted;
         const auto post = [&](const QString& name, HttpTransport::Connection connection) {
+            posted[name] = server.clock.elapsed();
             http.Post(server.Address(name), "application/json", R"({"name": ")" + name.toUtf8() + "\"}",
                       HttpTransport::UsualPatience, connection,
                       [&outcomes, name](const HTTPOutcome& outcome) { outcomes[name] = outcome; });
             if (!QTest::qWaitFor([&] { return outcomes.contains(name); }, 20'000))
                 throw Failure("No end of " + name);
         };
-        // A read leaves its connection kept, and so does each change; each change follows an exchange whose
-        // connection may still be open.
+        // A read leaves its connection kept; each change follows exchanges whose connections may still be
+        // open.
         const QStringList changes{"a-change", "a-second-change", "a-third-change"};
         post("a-read", Kept);
         for (const QString& name : changes) {
@@ -243,13 +248,11 @@ TEST(HttpTransport, ChangesShareAConnectionThatTheServerCannotBeClosingAsTheyAre
             EXPECT_EQ(outcomes[name].response->status, 200);
             EXPECT_EQ(server.received.count("/api/" + name.toUtf8() + " "), 1)
                 << qPrintable(name) << " is written once";
+            if (name != changes.front())
+                EXPECT_EQ(server.openedBefore[name.toUtf8()] < posted[name], c.openedAhead)
+                    << qPrintable(name) << ": whether its handshake was over before it was sent";
         }
         post("a-read-again", Kept);
-        std::set<int> carriers;
-        for (const QString& name : changes) carriers.insert(server.carriedBy[name.toUtf8()]);
-        EXPECT_EQ(carriers.size(), c.shared ? 1 : changes.size()) << "connections that carried the changes";
-        EXPECT_FALSE(carriers.contains(server.carriedBy["a-read"]))
-            << "the changes' connections are their own";
     }
 }
 

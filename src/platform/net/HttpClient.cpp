@@ -2,6 +2,7 @@
 
 #include <QNetworkReply>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include "platform/loop/Log.h"
 #include "platform/net/RefusedCertificates.h"
@@ -74,49 +75,76 @@ Seconds HttpClient::IdleBound(const QByteArray& keepAlive) {
     static const QRegularExpression timeout(R"(\btimeout\s*=\s*(\d+))");
     const QRegularExpressionMatch told = timeout.match(QString::fromLatin1(keepAlive));
     const Seconds serverCloses{told.hasMatch() ? told.captured(1).toInt() : 5};
-    // Its clock starts before ours, as its answer travels, and our post takes as long to reach it: half of
-    // its keep-alive leaves seconds for a slow link.
+    // Its clock starts before ours, and our post takes a while to reach it: half of its keep-alive leaves
+    // seconds for a slow link.
     return serverCloses / 2;
 }
 
-HttpClient::Lane& HttpClient::FreshLane(const QUrl& url) {
-    const QString origin =
-        url.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment).toString();
-    const auto tooOld = [](const Lane& lane) {
-        return !lane.busy && (!lane.idle.isValid() || lane.idle.elapsed() >= lane.bound.count() * 1000);
-    };
-    lanes.remove_if(tooOld);
-    Lane* youngest = nullptr;
-    for (Lane& lane : lanes)
-        if (!lane.busy && lane.origin == origin &&
-            (!youngest || lane.idle.elapsed() < youngest->idle.elapsed()))
-            youngest = &lane;
-    if (!youngest) youngest = &lanes.emplace_back(Lane{.origin = origin});
-    youngest->busy = true;
-    return *youngest;
+namespace {
+QString OriginOf(const QUrl& url) {
+    return url.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment).toString();
+}
+}  // namespace
+
+// A connection that has carried a request is one that the server closes once idle for its keep-alive, and a
+// server that stalls that long (Node, when busy or stopped) closes it on waking, before reading a post that
+// came meanwhile. One opened ahead has carried nothing, and the server waits for its first request far
+// longer. It is still not kept past the bound, as some servers wait as little for a first request as between
+// two.
+QNetworkAccessManager* HttpClient::FreshManager(const QUrl& url) {
+    const QString origin = OriginOf(url);
+    QNetworkAccessManager* manager = nullptr;
+    const Seconds bound = bounds->contains(origin) ? bounds->at(origin) : IdleBound({});
+    if (const auto spare = spares.find(origin); spare != spares.end()) {
+        if (!spare->second.opened.hasExpired(std::lround(bound.count() * 1000)))
+            manager = spare->second.manager.release();
+        spares.erase(spare);  // Else closed, unused.
+    }
+    if (!manager) manager = new QNetworkAccessManager;
+    manager->setParent(&network);
+
+    Spare next;
+    next.manager = std::make_unique<QNetworkAccessManager>();
+    next.opened.start();
+    if (url.scheme() == "https")
+        next.manager->connectToHostEncrypted(url.host(), static_cast<quint16>(url.port(443)));
+    else
+        next.manager->connectToHost(url.host(), static_cast<quint16>(url.port(80)));
+    // One that goes unused is closed once too old, not left to the server.
+    QTimer::singleShot(std::chrono::milliseconds(std::lround(bound.count() * 1000)), next.manager.get(),
+                       [this, origin, opened = next.manager.get()] {
+                           if (const auto spare = spares.find(origin);
+                               spare != spares.end() && spare->second.manager.get() == opened) {
+                               spare->second.manager.release()->deleteLater();
+                               spares.erase(spare);
+                           }
+                       });
+    spares[origin] = std::move(next);
+    return manager;
 }
 
 void HttpClient::Post(const QUrl& url, const QByteArray& contentType, const QByteArray& body,
                       Seconds patience, Connection connection, Completion done) {
     QNetworkRequest request(url);
-    Lane* lane = connection == Connection::Fresh ? &FreshLane(url) : nullptr;
-    QNetworkAccessManager& manager = lane ? *lane->manager : network;
+    QNetworkAccessManager* manager = &network;
+    if (connection == Connection::Fresh) {
+        manager = FreshManager(url);
+        // Its connection carries nothing more.
+        request.setRawHeader("Connection", "close");
+    }
     request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
     request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
     // Else Qt keeps a copy of the body, to send it again.
     request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
     auto* once = new OneShotBody(body);
-    QNetworkReply* reply = manager.post(request, once);
+    QNetworkReply* reply = manager->post(request, once);
     once->setParent(reply);
-    if (lane)
-        // Before `Follow`'s, whose completion may post again. A lane outlives its posts: only an idle one
-        // goes.
-        QObject::connect(reply, &QNetworkReply::finished, reply, [lane, reply] {
-            lane->busy = false;
-            lane->idle.start();
-            // Without an answer the connection is gone, and the next post on the lane makes a new one.
-            lane->bound = IdleBound(reply->rawHeader("Keep-Alive"));
-        });
+    if (manager != &network)
+        QObject::connect(reply, &QNetworkReply::finished, manager,
+                         [manager, reply, bounds = bounds, origin = OriginOf(url)] {
+                             (*bounds)[origin] = IdleBound(reply->rawHeader("Keep-Alive"));
+                             manager->deleteLater();
+                         });
     Follow(reply, patience, std::move(done));
 }
 

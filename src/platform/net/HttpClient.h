@@ -2,7 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QNetworkAccessManager>
-#include <list>
+#include <map>
 #include <memory>
 
 #include "platform/net/HttpTransport.h"
@@ -10,32 +10,31 @@
 /// HTTP over Qt Network. Certificates are always verified: a refused one fails the request as a server
 /// that does not answer would (`RefusedCertificates`). A request is given up after its patience without a
 /// byte, counted from when it has a connection. A post is written once: whether it is sent again is for the
-/// caller to say. Posts that ask for a fresh connection share lanes of their own, one post at a time each, so
-/// that a burst of them pays one handshake.
+/// caller to say. A post that asks for a fresh connection is the only one written on it, and gets the one
+/// opened ahead for it while that is young enough, so that a burst of them pays one handshake.
 class HttpClient : public HttpTransport {
 public:
     void Post(const QUrl& url, const QByteArray& contentType, const QByteArray& body, Seconds patience,
               Connection connection, Completion done) override;
     void Get(const QUrl& url, Completion done) override;
 
-    /// How long a fresh connection may stay idle, given the server's `Keep-Alive` header (empty when it
-    /// sent none).
+    /// How long a fresh connection may wait for its post, given the `Keep-Alive` header of the server's last
+    /// answer on one (empty when it sent none).
     static Seconds IdleBound(const QByteArray& keepAlive);
 
 private:
-    /// A manager that carries one post at a time to one server, so that its one connection has been idle
-    /// since its last answer. It is dropped, connection and all, once idle beyond its bound.
-    struct Lane {
-        QString origin;
-        std::unique_ptr<QNetworkAccessManager> manager = std::make_unique<QNetworkAccessManager>();
-        bool busy = false;
-        QElapsedTimer idle;
-        Seconds bound{};
+    /// A connection opened ahead, in a manager of its own.
+    struct Spare {
+        std::unique_ptr<QNetworkAccessManager> manager;
+        QElapsedTimer opened;
     };
-    /// The lane that took a post to `url` last, while young enough; else a new one.
-    Lane& FreshLane(const QUrl& url);
+    /// A manager that has no connection but a fresh one to `url`'s server; another is opened ahead for the
+    /// next post.
+    QNetworkAccessManager* FreshManager(const QUrl& url);
 
-    /// Keeps its connections between requests, however long idle.
+    /// Keeps its connections between requests; it also holds the managers of the posts on fresh ones.
     QNetworkAccessManager network;
-    std::list<Lane> lanes;
+    /// By server.
+    std::map<QString, Spare> spares;
+    std::shared_ptr<std::map<QString, Seconds>> bounds = std::make_shared<std::map<QString, Seconds>>();
 };

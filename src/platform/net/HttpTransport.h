@@ -35,8 +35,8 @@ public:
     /// Where a post is written. A server closes a connection that has stayed idle for a while, and a post
     /// written on it at that moment is lost, though it had left whole. A post that may be sent again can
     /// bear that, and takes a connection kept from earlier exchanges, however long idle. One that must not be
-    /// sent again takes a fresh one: kept only by such posts, and only while it has been idle for less than a
-    /// bound safely under the server's keep-alive, so that no server is closing it as the post is written.
+    /// sent again takes a fresh one, which has carried nothing before and has waited for it less than a bound
+    /// safely under the server's keep-alive, so that no server is closing it as the post is written.
     enum class Connection { Kept, Fresh };
     /// How long a request may go without a byte from the server before it is given up, unless said otherwise.
     static constexpr Seconds UsualPatience = 30s;
