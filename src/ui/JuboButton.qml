@@ -14,7 +14,10 @@ Pressable {
     readonly property int iconRoom: icon ? Theme.icon + Theme.gapSmall : 0
 
     color: Theme.banana
-    opacity: interactable ? 1 : Theme.dimmed
+    // A wait in place of the caption says more than a dimmed face.
+    opacity: interactable || waiting ? 1 : Theme.dimmed
+    waitOnPad: false
+    waitColor: caption.color
     implicitWidth: caption.implicitWidth + iconRoom + 2 * Theme.gapMedium
     implicitHeight: Math.max(Theme.controlHeight, caption.implicitHeight + Theme.gapMedium + Theme.edge)
     Layout.fillWidth: true
@@ -27,6 +30,8 @@ Pressable {
     }
     Row {
         anchors { centerIn: parent; verticalCenterOffset: slab.sinking - Theme.edge / 2 }
+        // Still laid out, so that the button keeps its size and tells its texts.
+        opacity: button.waiting ? 0 : 1
         spacing: Theme.gapSmall
 
         Icon { anchors.verticalCenter: parent.verticalCenter; visible: name; name: button.icon; color: caption.color }

@@ -7,8 +7,11 @@ SceneObject {
     id: dots
 
     property real phase
+    property real dotSize: Theme.gap
+    property color dotColor: Theme.mintDeep
 
     objectName: "LoadingDots"
+    implicitWidth: row.implicitWidth
     implicitHeight: Theme.touch
     Layout.fillWidth: true
     Accessible.role: Accessible.ProgressBar
@@ -17,6 +20,7 @@ SceneObject {
     NumberAnimation on phase { from: 0; to: 2 * Math.PI; duration: 1.5 * Theme.slow; loops: Animation.Infinite; running: dots.visible }
 
     Row {
+        id: row
         anchors.centerIn: parent
         spacing: Theme.gapSmall
 
@@ -26,10 +30,10 @@ SceneObject {
             Rectangle {
                 required property int index
 
-                width: Theme.gap
+                width: dots.dotSize
                 height: width
                 radius: width / 2
-                color: Theme.mintDeep
+                color: dots.dotColor
                 scale: 0.75 + 0.25 * Math.sin(dots.phase - index)
             }
         }

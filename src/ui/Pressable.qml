@@ -14,6 +14,10 @@ ButtonBase {
     /// Whether a tap does something now. A screen that ignores taps for a while without dimming the button
     /// turns it off, so that the button is not told as one meanwhile.
     property bool acting: interactable
+    /// Whether its wait is drawn on a pad of its own, over what the control shows; a control whose caption
+    /// makes way for it draws it on its face.
+    property bool waitOnPad: true
+    property alias waitColor: wait.dotColor
 
     textColor: Theme.ink
     fontSize: Theme.fontBody
@@ -28,4 +32,23 @@ ButtonBase {
     Accessible.checkable: checkable
     Accessible.checked: checked
     Accessible.selected: selected
+
+    // A request that it sent has waited a while: the control says that it works on it.
+    Rectangle {
+        z: 1
+        anchors.centerIn: parent
+        visible: button.waiting
+        width: wait.implicitWidth + Theme.gapMedium
+        height: wait.height + Theme.gapSmall
+        radius: height / 2
+        color: button.waitOnPad ? Theme.surface : "transparent"
+
+        LoadingDots {
+            id: wait
+            anchors.centerIn: parent
+            implicitHeight: dotSize
+            dotSize: Theme.gapSmall
+            Accessible.ignored: true
+        }
+    }
 }

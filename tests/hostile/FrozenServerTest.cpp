@@ -38,6 +38,19 @@ protected:
             }
         }
     }
+    /// Whether the control shows a wait in place of its caption.
+    static bool ShowsWait(QQuickItem* control) {
+        const auto* dots = control->findChild<QQuickItem*>("LoadingDots");
+        return dots && dots->isVisible() && dots->opacity() > 0;
+    }
+    /// Whether a screen reader meets `wanted` on view, walking from `node`.
+    static bool InTree(QAccessibleInterface* node, const QAccessibleInterface* wanted) {
+        if (node == wanted) return true;
+        if (node->state().invisible) return false;
+        for (int index = 0; index < node->childCount(); ++index)
+            if (InTree(node->child(index), wanted)) return true;
+        return false;
+    }
     /// The control that took the last tap.
     Graphic* TappedControl() const {
         for (QQuickItem* item = LastTapped(); item; item = item->parentItem())
@@ -74,8 +87,9 @@ TEST_F(FrozenServer, EveryChangeThePlayerStartsWaitsTakesNoSecondTapAndSaysSoAft
 
         // Sent by a tap, and not by a throw or a step of a form. A control that went with its row, as a
         // notification's, can take no second tap either.
+        QPointer<Graphic> waiting;
         if (Taps() > tapsBefore && name != "ar-useball") {
-            if (Graphic* control = TappedControl()) {
+            if (Graphic* control = waiting = TappedControl()) {
                 EXPECT_FALSE(control->IsInteractable()) << "the control that sent it waits";
                 Draw();
                 const QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(control);
@@ -88,7 +102,16 @@ TEST_F(FrozenServer, EveryChangeThePlayerStartsWaitsTakesNoSecondTapAndSaysSoAft
             }
             TapAt(LastTap());
         }
-        Advance(9.5s);
+        if (waiting) {
+            EXPECT_FALSE(ShowsWait(waiting)) << "a short wait only dims it";
+            Advance(1.2s);
+            EXPECT_TRUE(ShowsWait(waiting)) << "from a second on, the control that waits shows it";
+            QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(waiting);
+            EXPECT_TRUE(heard->state().busy) << "and is heard busy";
+            EXPECT_TRUE(InTree(QAccessible::queryAccessibleInterface(Window()), heard))
+                << "and is still in the tree";
+        }
+        Advance(waiting ? 8.3s : 9.5s);
         AnswerAllBut(name, true);
         EXPECT_EQ(Sent(name), 1) << "a second tap sends nothing";
         EXPECT_FALSE(Shows(Notice));

@@ -149,6 +149,14 @@ TEST_F(ScreenReaderJourney, AClaimLostWithTheServerIsToldNotMadeAndItsButtonIsHe
     TabToTheParvisReward();
     server.Freeze();
     reader.Keys({"Return"});
+    const Json waiting = reader.WaitFor(
+        [](const Json& tree) {
+            return std::ranges::any_of(ScreenReader::OnView(tree), [](const ScreenReader::Heard& heard) {
+                return heard.node.value("name", "") == "Récupérer" && heard.node.value("busy", false);
+            });
+        },
+        "the claim's button heard busy");
+    EXPECT_FALSE(ScreenReader::Find(waiting, "push button", "Récupérer")) << "it takes no second press";
     // Written whole to the frozen server, which is then gone with it: it may have been carried out.
     QTest::qWait(3'000);
     server.Kill();

@@ -79,6 +79,8 @@ TEST_F(ZonesTest, AFailedClaimCanBeTriedAgainAndASuccessIsReportedForItsSpace) {
         Tap("ClaimReward");
         EXPECT_FALSE(Find<Button>("ClaimReward")->IsInteractable());
         Advance(10s);
+        EXPECT_TRUE(IsVisible("ClaimReward"))
+            << "it waits on view while the zone's details are brought up to date";
         http->Take("get-located-content").ReplyRaw(failure);
         EXPECT_EQ(LastToast(), "La demande n'a pas abouti. Veuillez ré-essayer plus tard");
     }

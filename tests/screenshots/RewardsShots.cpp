@@ -1,6 +1,7 @@
 #include "rewards/lootbox/DailyModal.h"
 #include "rewards/lootbox/ReturnModal.h"
 #include "support/Journey.h"
+#include "support/MapWait.h"
 
 TEST_F(Screenshots, Shop) {
     Launch();
@@ -94,6 +95,19 @@ TEST_F(Screenshots, ConnectionNotice) {
     shootBothSizes("ConnectionNotice-ShopPanel");
     server.Thaw();
     WaitForToast("Bravo, votre code a été activé !");
+
+    // A zone's claim that waits a second and more, before the notice.
+    Tap("Carte");
+    WaitForMap(*this);
+    Tap("Le Parvis des Singes");
+    WaitForMap(*this);
+    server.Freeze();
+    Tap("ClaimReward");
+    WaitFor([this] { return Find<Graphic>("ClaimReward")->IsWaiting(); }, "the claim's wait");
+    Draw();
+    shootBothSizes("ControlWait-MapPanel");
+    server.Thaw();
+    WaitFor([this] { return !IsVisible("ClaimReward"); }, "the claim");
 
     // A guest's start with no server.
     ChooseInMenu("Se déconnecter");

@@ -39,6 +39,7 @@ def read(node):
         "name": node.get_name() or "",
         "showing": states.contains(Atspi.StateType.SHOWING),
         "focused": states.contains(Atspi.StateType.FOCUSED),
+        "busy": states.contains(Atspi.StateType.BUSY),
         "children": [read(child) for child in children if child is not None],
     }
 

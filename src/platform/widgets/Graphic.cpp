@@ -1,5 +1,6 @@
 #include "platform/widgets/Graphic.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScopeGuard>
@@ -7,9 +8,11 @@
 
 #include "platform/loop/Log.h"
 #include "platform/scene/FocusHandoff.h"
+#include "platform/widgets/GraphicAccessible.h"
 
 Graphic::Graphic(QQuickItem* parent) : SceneObject(parent) {
     setAcceptedMouseButtons(Qt::LeftButton);
+    GraphicAccessible::Install();
 }
 
 void Graphic::SetColor(const QColor& color) {
@@ -46,14 +49,27 @@ Graphic* Graphic::Tapped() {
 // A control that waits keeps the focus: it is still there, and takes taps again once its reply has come.
 std::shared_ptr<void> Graphic::Wait() {
     const bool was = IsInteractable(), took = TakesTaps();
-    ++waits;
+    if (waits++ == 0)
+        showWait = Loop::Get().AfterRealTime(this, WaitShownAfter, [this] { SetWaiting(true); });
     Tell(was, took);
     return {nullptr, [self = QPointer(this)](void*) {
                 if (!self) return;
                 const bool was = self->IsInteractable(), took = self->TakesTaps();
-                --self->waits;
+                if (--self->waits == 0) {
+                    self->showWait.Cancel();
+                    self->SetWaiting(false);
+                }
                 self->Tell(was, took);
             }};
+}
+
+void Graphic::SetWaiting(bool value) {
+    if (std::exchange(waiting, value) == value) return;
+    emit waitingChanged();
+    QAccessible::State busy;
+    busy.busy = true;
+    QAccessibleStateChangeEvent told(this, busy);
+    QAccessible::updateAccessibility(&told);
 }
 
 void Graphic::Tell(bool was, bool took) {

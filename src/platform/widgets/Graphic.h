@@ -2,6 +2,7 @@
 
 #include <QColor>
 
+#include "platform/loop/Loop.h"
 #include "platform/scene/SceneObject.h"
 
 /// A scene object with a colour, which reacts to taps once it has a handler or a click action.
@@ -19,6 +20,8 @@ class Graphic : public SceneObject {
     Q_PROPERTY(bool triggersOnPress MEMBER triggersOnPress)
     Q_PROPERTY(bool interactable READ IsInteractable WRITE SetInteractable NOTIFY interactableChanged)
     Q_PROPERTY(bool pressed READ IsPressed NOTIFY pressedChanged)
+    /// A request that it sent has waited long enough that the control shows a wait in place of its caption.
+    Q_PROPERTY(bool waiting READ IsWaiting NOTIFY waitingChanged)
     /// Whether a tap would do anything: the keyboard then reaches it too.
     Q_PROPERTY(bool takesTaps READ TakesTaps NOTIFY takesTapsChanged)
     /// Whether the window's focus ring is drawn round it while it holds the keyboard's focus, that far
@@ -37,6 +40,7 @@ public:
     bool IsInteractable() const { return interactable && waits == 0; }
     void SetInteractable(bool value);
     bool IsPressed() const { return pressed; }
+    bool IsWaiting() const { return waiting; }
     /// Whether a tap would do anything.
     bool TakesTaps() const { return IsInteractable() && (tappable || action || !handler.isEmpty()); }
 
@@ -46,8 +50,11 @@ public:
     /// The control whose tap is being handled, if any.
     static Graphic* Tapped();
     /// Locks the control until the last copy of the handle is gone, whatever the screen allows meanwhile: it
-    /// takes no tap, and looks and reads as a control that cannot be tapped.
+    /// takes no tap, and looks and reads as a control that cannot be tapped. After `WaitShownAfter` it is
+    /// `waiting`, and heard busy.
     std::shared_ptr<void> Wait();
+    /// Shorter waits only dim it, so that a quick answer does not flicker.
+    static constexpr Seconds WaitShownAfter = 1s;
 
     /// Sets the one click action, in place of any earlier one; an empty action removes it.
     void OnClick(Action onClick);
@@ -61,6 +68,7 @@ signals:
     void colorChanged();
     void interactableChanged();
     void pressedChanged();
+    void waitingChanged();
     void takesTapsChanged();
     void clicked();
 
@@ -82,6 +90,7 @@ private:
         if (TakesTaps()) Click();
     }
     void SetPressed(bool value);
+    void SetWaiting(bool value);
 
     QColor layoutColor = Qt::white, painted;
     bool focusRing = false;
@@ -93,5 +102,7 @@ private:
     QVariant argument;
     Action action;
     bool triggersOnPress = false, interactable = true, pressed = false;
+    bool waiting = false;
     int waits = 0;
+    Timer showWait;
 };

@@ -141,8 +141,9 @@ void ZoneMapPanel::Select(MapMarker* marker) {
 void ZoneMapPanel::ClaimReward() {
     if (!selectedMarker) return;
     buttonClaimReward->SetInteractable(false);
+    // The zone counts as taken once the server says so: until then a refresh of its details keeps its
+    // button, which waits.
     const Zone zone = markers.value(MarkerKey(selectedMarker->place));
-    usedLocated << MarkerKey(zone.centre);
     // Its reply lost, the zones say whether this one's reward was taken; the claim then ends as its reply
     // would have.
     const auto judge = [this, zone, request = ZoneRequest()](const std::function<void(Verdict)>& rule) {
@@ -174,6 +175,7 @@ void ZoneMapPanel::OnClaimAnswered(const Zone& zone, const QByteArray& body, boo
     MapMarker* shown = _map ? _map->TappedMarker() : nullptr;
     const bool isStillShown = shown && MarkerKey(shown->place) == key;
 
+    if (Says(reply, "success") || Says(reply, "taken")) usedLocated << key;
     if (Says(reply, "success")) {
         if (told) Toast::Show(Claimed);
         UserActivationEvent::SendUserActivationEvent(UserActivationTypes::JUBO_ZONE, zone.sponsorid, zone.id,
@@ -181,7 +183,6 @@ void ZoneMapPanel::OnClaimAnswered(const Zone& zone, const QByteArray& body, boo
     } else if (Says(reply, "taken")) {
         if (told) Toast::Show("Vous avez déjà pris cette récompense aujourd'hui, revenez demain !");
     } else {
-        usedLocated.removeAll(key);
         if (isStillShown) OnMarkerClicked(shown, false);
         if (told) Toast::Show(NotClaimed);
         return;
