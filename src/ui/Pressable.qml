@@ -33,14 +33,17 @@ ButtonBase {
     Accessible.checked: checked
     Accessible.selected: selected
 
-    // A request that it sent has waited a while: the control says that it works on it.
+    // A request that it sent has waited a while: the control says that it works on it. A small control, an
+    // icon, makes way for it whole; a larger one, a tile, under a pill in its middle.
     Rectangle {
+        readonly property bool whole: button.width < 2 * Theme.touch && button.height < 2 * Theme.touch
+
         z: 1
         anchors.centerIn: parent
         visible: button.waiting
-        width: wait.implicitWidth + Theme.gapMedium
-        height: wait.height + Theme.gapSmall
-        radius: height / 2
+        width: whole ? button.width : wait.implicitWidth + Theme.gapMedium
+        height: whole ? button.height : wait.height + Theme.gapSmall
+        radius: whole ? Theme.radiusSmall : height / 2
         color: button.waitOnPad ? Theme.surface : "transparent"
 
         LoadingDots {
