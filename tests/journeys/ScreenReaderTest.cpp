@@ -63,6 +63,40 @@ protected:
         reader.TabTo("Récupérer");
     }
 
+    /// The names heard on view that match, in reading order.
+    static QStringList Heard(const Json& tree, const QString& pattern) {
+        const QRegularExpression matching(pattern);
+        QStringList heard;
+        for (const ScreenReader::Heard& one : ScreenReader::OnView(tree))
+            if (const QString name = QString::fromStdString(one.node.value("name", ""));
+                matching.match(name).hasMatch())
+                heard << name;
+        return heard;
+    }
+    /// The controls on view that a reader hears by the same name as another, but for the window's own.
+    static QStringList HeardTwice(const Json& tree) {
+        QStringList names, twice;
+        for (const ScreenReader::Heard& one : ScreenReader::OnView(tree))
+            if (one.node.value("role", "") != "frame" && one.node.value("role", "") != "application")
+                names << QString::fromStdString(one.node.value("name", ""));
+        for (const QString& name : names)
+            if (!name.isEmpty() && names.count(name) > 1 && !twice.contains(name)) twice << name;
+        return twice;
+    }
+    static bool Has(const Json& node, const char* state) {
+        return std::ranges::count(node.at("states"), state) > 0;
+    }
+    /// Waits for the first node on view whose name matches, and gives it.
+    Json WaitForNamed(const QString& pattern) const {
+        const Json tree = reader.WaitFor([&](const Json& tree) { return !Heard(tree, pattern).isEmpty(); },
+                                         "a node named " + pattern);
+        const QRegularExpression matching(pattern);
+        for (const ScreenReader::Heard& one : ScreenReader::OnView(tree))
+            if (matching.match(QString::fromStdString(one.node.value("name", ""))).hasMatch())
+                return one.node;
+        return {};
+    }
+
     ScreenReader reader;
 };
 
@@ -162,6 +196,125 @@ TEST_F(ScreenReaderJourney, AClaimLostWithTheServerIsToldNotMadeAndItsButtonIsHe
     const Json heard = reader.Told();
     EXPECT_TRUE(std::ranges::any_of(heard, [&](const Json& node) { return node.value("name", "") == told; }))
         << "the player is told that it was not made: " << heard.dump();
+}
+
+TEST_F(ScreenReaderJourney, TheLootBoxsDayIsOneSentenceAndItsBlankPageIsNotHeard) {
+    Launch();
+    SignIn("jubo", false);
+    QuitApp();
+    reader.StartApp();
+    const Json day = WaitForNamed("^Jour \\d sur 7$");
+    EXPECT_EQ(day.value("role", ""), "label");
+    const Json box = reader.Tree();
+    EXPECT_EQ(Heard(box, "^(Jour|\\d|sur 7)$"), QStringList()) << "the sentence is heard in pieces";
+    EXPECT_EQ(HeardTwice(box), QStringList()) << qPrintable(ScreenReader::Describe(box));
+}
+
+TEST_F(ScreenReaderJourney, FiguresLikesAvatarsAndWaysBackAreHeardOnceWithWhatTheyMean) {
+    Launch();
+    SignIn("jubo");
+    QuitApp();
+    reader.StartApp();
+    reader.WaitForOnView("push button", "Boutique");
+
+    reader.Press("Boutique");
+    reader.Press("Valider");
+    const Json toast = WaitForNamed("^Vous n'avez pas entrer de code promo.$");
+    EXPECT_EQ(toast.value("role", ""), "alert");
+    for (const Json& inside : toast.at("children"))
+        EXPECT_NE(inside.value("name", ""), toast.value("name", "")) << "the toast is heard twice";
+
+    reader.Press("Convertir mes bananes");
+    const Json rate = WaitForNamed("^\\d+ bananes = 1 ananas$");
+    EXPECT_EQ(rate.value("role", ""), "label");
+    EXPECT_EQ(Heard(reader.Tree(), " b = 1 a$"), QStringList());
+    reader.Press("Fermer");
+
+    reader.Press("Menu");
+    reader.Press("Mon profil");
+    const Json chosen = WaitForNamed("^Avatar \\d+ sur \\d+");
+    EXPECT_EQ(chosen.value("role", ""), "image");
+    reader.Press("Avatar suivant");
+    reader.WaitFor(
+        [&](const Json& tree) {
+            const QStringList now = Heard(tree, "^Avatar \\d+ sur \\d+");
+            return now.size() == 1 && now[0] != QString::fromStdString(chosen.value("name", ""));
+        },
+        "the next avatar heard");
+
+    reader.Press("Retour aux espaces");
+    reader.Press("Actus");
+    // A reader tells whether a check box is checked; this bridge tells no other control's.
+    const Json like = WaitForNamed("^J'aime .+");
+    EXPECT_EQ(like.value("role", ""), "check box") << like.dump();
+    const std::string liked = like.value("name", "");
+    const bool wasLiked = Has(like, "checked");
+    reader.Press(QString::fromStdString(liked));
+    const Json after = reader.WaitFor(
+        [&](const Json& tree) {
+            const auto node = ScreenReader::Find(tree, "check box", QString::fromStdString(liked));
+            return node && Has(*node, "checked");
+        },
+        "the like pressed");
+    EXPECT_FALSE(wasLiked) << "the first news was liked already";
+    EXPECT_EQ(HeardTwice(after), QStringList()) << "news named alike";
+
+    reader.Press("Retour aux espaces");
+    reader.Press("FC Valbrune");
+    const Json join = reader.WaitForOnView("heading", "Rejoignez cet espace !");
+    EXPECT_EQ(Heard(join, "^Retour aux espaces$").size(), 1);
+    EXPECT_EQ(HeardTwice(join), QStringList());
+
+    reader.Press("Retour aux espaces");
+    reader.WaitForOnView("radio button", "Basketball");
+    reader.Press("Basketball");
+    reader.WaitForOnView("push button", "Aubelac Basket");
+    reader.Press("Aubelac Basket");
+    const Json shelf = reader.WaitFor(
+        [](const Json& tree) {
+            return std::ranges::any_of(ScreenReader::OnView(tree), [](const ScreenReader::Heard& one) {
+                return one.node.value("description", "").find("Disponible") != std::string::npos;
+            });
+        },
+        "a product tile");
+    for (const ScreenReader::Heard& one : ScreenReader::OnView(shelf))
+        if (const QString told = QString::fromStdString(one.node.value("description", ""));
+            told.contains("Disponible"))
+            EXPECT_FALSE(told.contains(QRegularExpression("Disponible, \\d+$"))) << qPrintable(told);
+}
+
+TEST_F(ScreenReaderJourney, AnAnsweredQuizLeavesItsOtherAnswersOutOfTheTabOrder) {
+    Launch();
+    SignIn("jubo");
+    QuitApp();
+    reader.StartApp();
+    reader.WaitForOnView("radio button", "Basketball");
+    reader.Press("Basketball");
+    reader.WaitForOnView("push button", "Aubelac Basket");
+    reader.Press("Aubelac Basket");
+    reader.WaitForOnView("push button", "Jouer");
+    reader.Press("Jouer");
+    reader.Press("Quiz");
+    const Json question = reader.WaitForOnView("progress bar", "Temps restant");
+    // The first answer: the first button read after the clock.
+    const std::vector<ScreenReader::Heard> heard = ScreenReader::OnView(question);
+    auto after = std::ranges::find_if(
+        heard, [](const ScreenReader::Heard& one) { return one.node.value("name", "") == "Temps restant"; });
+    after = std::find_if(after, heard.end(), [](const ScreenReader::Heard& one) {
+        return one.node.value("role", "") == "push button";
+    });
+    ASSERT_NE(after, heard.end()) << qPrintable(ScreenReader::Describe(question));
+    const std::string answer = after->node.value("name", "");
+    reader.TabTo(QString::fromStdString(answer));
+    reader.Keys({"Return"});
+    reader.WaitForOnView("push button", "Question suivante");
+    int tabs = 0;
+    for (; tabs < 10; ++tabs) {
+        const auto focused = ScreenReader::Focused(reader.Tree());
+        if (focused && focused->node.value("name", "") == "Question suivante") break;
+        reader.Keys({"Tab"});
+    }
+    EXPECT_EQ(tabs, 2) << "from " << answer << ", by Quitter";
 }
 
 }  // namespace

@@ -7,7 +7,8 @@
 /// The real app in a process of its own, read and driven as a screen reader does: over the accessibility
 /// bus of a session bus of its own (`atspi.py` does the reading and the typing).
 ///
-/// A node of the tree is {"role", "name", "showing", "focused", "children"}; roles and names are AT-SPI's.
+/// A node of the tree is {"role", "name", "description", "states", "showing", "focused", "children"}; roles,
+/// names and states ("checkable", "checked", "pressed", "selected", "focusable") are AT-SPI's.
 class ScreenReader {
 public:
     /// Starts the session bus and the accessibility bus.

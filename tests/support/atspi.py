@@ -31,12 +31,24 @@ def application(name):
     sys.exit(f"No application named {name} on the accessibility bus")
 
 
+# The states that a reader tells of a control, beside its name.
+TOLD_STATES = {
+    "checkable": Atspi.StateType.CHECKABLE,
+    "checked": Atspi.StateType.CHECKED,
+    "pressed": Atspi.StateType.PRESSED,
+    "selected": Atspi.StateType.SELECTED,
+    "focusable": Atspi.StateType.FOCUSABLE,
+}
+
+
 def read(node):
     states = node.get_state_set()
     children = [node.get_child_at_index(index) for index in range(node.get_child_count())]
     return {
         "role": node.get_role_name(),
         "name": node.get_name() or "",
+        "description": node.get_description() or "",
+        "states": [name for name, state in TOLD_STATES.items() if states.contains(state)],
         "showing": states.contains(Atspi.StateType.SHOWING),
         "focused": states.contains(Atspi.StateType.FOCUSED),
         "children": [read(child) for child in children if child is not None],

@@ -28,7 +28,7 @@ DailyPanel {
         Group {
             id: dayLine
 
-            Row {
+            Phrase {
                 Layout.alignment: Qt.AlignHCenter
                 spacing: Theme.gapTiny
 
