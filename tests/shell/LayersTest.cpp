@@ -1,7 +1,9 @@
 #include <QAccessible>
 
 #include "accounts/signup/InscriptionModal.h"
+#include "platform/widgets/Dropdown.h"
 #include "shell/navigation/LoadingIndicator.h"
+#include "support/Hearing.h"
 #include "support/ScreenTest.h"
 
 namespace {
@@ -318,4 +320,64 @@ TEST_F(LayersTest, EnterInAFieldGoesOnToTheNextControlOfItsLayer) {
         if (Focused() != before) break;
     }
     EXPECT_NE(Focused(), before) << "Enter did not go on";
+}
+
+TEST_F(LayersTest, AnOpenListIsTheListOfItsFieldAndItsHighlightedChoiceHasTheFocus) {
+    const struct {
+        QString field, label, first, second;
+    } cases[] = {{"sexeInput", "Genre", "Femme", "Homme"}, {"country", "Pays", "Belgique", "France"}};
+    SignIn();
+    Gui().Open("EditProfilePanel");
+    Draw();
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(Window());
+    for (const auto& [field, label, first, second] : cases) {
+        SCOPED_TRACE(label.toStdString());
+        auto* dropdown = Find<Dropdown>(field);
+        dropdown->SetValue(-1);
+        const QList<QQuickItem*> inside = dropdown->findChildren<QQuickItem*>();
+        QQuickItem* combo = *std::ranges::find_if(
+            inside, [](const QQuickItem* item) { return item->inherits("QQuickComboBox"); });
+        combo->forceActiveFocus(Qt::TabFocusReason);
+        Press(Qt::Key_Space);
+        Draw();
+        EXPECT_EQ(UnnamedControls(Window()), QStringList());
+        // Nothing is highlighted yet: the list itself has the focus.
+        QAccessibleInterface* focused = window->focusChild();
+        ASSERT_TRUE(focused);
+        EXPECT_EQ(focused->role(), QAccessible::List);
+        EXPECT_EQ(focused->text(QAccessible::Name), label);
+
+        const auto expectFocusOn = [&, label = label](const QString& option) {
+            QAccessibleInterface* focused = window->focusChild();
+            ASSERT_TRUE(focused) << "nothing has the focus";
+            EXPECT_EQ(focused->text(QAccessible::Name), option);
+            EXPECT_EQ(focused->role(), QAccessible::ListItem);
+            EXPECT_TRUE(focused->state().focused);
+            EXPECT_TRUE(focused->state().selected);
+            ASSERT_TRUE(focused->parent());
+            EXPECT_EQ(focused->parent()->role(), QAccessible::List);
+            EXPECT_EQ(focused->parent()->text(QAccessible::Name), label);
+            int selected = 0, focusedOnes = 0;
+            for (int index = 0; index < focused->parent()->childCount(); ++index) {
+                selected += focused->parent()->child(index)->state().selected;
+                focusedOnes += focused->parent()->child(index)->state().focused;
+            }
+            EXPECT_EQ(selected, 1);
+            EXPECT_EQ(focusedOnes, 1);
+        };
+        Press(Qt::Key_Down);
+        expectFocusOn(first);
+        Press(Qt::Key_Down);
+        expectFocusOn(second);
+        Press(Qt::Key_Tab);
+        expectFocusOn(second);
+
+        Press(Qt::Key_Return);
+        Draw();
+        EXPECT_EQ(dropdown->SelectedText(), second);
+        EXPECT_FALSE(IsVisible(first));
+        EXPECT_EQ(Focused(), combo);
+        ASSERT_TRUE(window->focusChild());
+        EXPECT_EQ(window->focusChild()->object(), combo);
+    }
 }

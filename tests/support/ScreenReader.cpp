@@ -81,6 +81,10 @@ void ScreenReader::Keys(const QStringList& keys) const {
     Run(QStringList{"keys", "jubolark"} + keys);
 }
 
+void ScreenReader::Type(const QString& text) const {
+    Run({"type", "jubolark", text});
+}
+
 void ScreenReader::TabTo(const QString& name) const {
     constexpr int MostStops = 80;
     for (int stop = 0; stop < MostStops; ++stop) {

@@ -7,7 +7,8 @@
 /// The real app in a process of its own, read and driven as a screen reader does: over the accessibility
 /// bus of a session bus of its own (`atspi.py` does the reading and the typing).
 ///
-/// A node of the tree is {"role", "name", "showing", "focused", "children"}; roles and names are AT-SPI's.
+/// A node of the tree is {"role", "name", "showing", "focused", "selected", "children"}; roles and names are
+/// AT-SPI's.
 class ScreenReader {
 public:
     /// Starts the session bus and the accessibility bus.
@@ -22,6 +23,8 @@ public:
     Json Tree() const;
     /// Presses and releases each key in turn, in the window (X key names: "Tab", "ISO_Left_Tab", "Return").
     void Keys(const QStringList& keys) const;
+    /// Types the text into the control that has the focus.
+    void Type(const QString& text) const;
     /// Presses Tab until the control of that name has the focus; throws when a round of the window does not
     /// reach it.
     void TabTo(const QString& name) const;

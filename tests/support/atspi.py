@@ -3,6 +3,7 @@ user does, for the tests of the real window. Runs under the system's Python, whi
 
     atspi.py tree APP          the application's tree, as JSON, on one line
     atspi.py keys APP KEY...   each key pressed and released (X key names: Tab, ISO_Left_Tab, Return...)
+    atspi.py type APP TEXT     types the text, as a keyboard would
     atspi.py press APP NAME    runs the first action of the first control on view with that name
     atspi.py listen SECONDS    what comes on view meanwhile, as a reader is told it: a JSON list of
                                {"role", "name"}, once that long has passed
@@ -18,7 +19,15 @@ from gi.repository import Atspi, GLib  # noqa: E402
 
 
 # The X key names that the tests press.
-KEYSYMS = {"Tab": 0xFF09, "ISO_Left_Tab": 0xFE20, "Return": 0xFF0D, "space": 0x20, "Escape": 0xFF1B}
+KEYSYMS = {
+    "Tab": 0xFF09,
+    "ISO_Left_Tab": 0xFE20,
+    "Return": 0xFF0D,
+    "space": 0x20,
+    "Escape": 0xFF1B,
+    "Up": 0xFF52,
+    "Down": 0xFF54,
+}
 
 
 def application(name):
@@ -39,6 +48,7 @@ def read(node):
         "name": node.get_name() or "",
         "showing": states.contains(Atspi.StateType.SHOWING),
         "focused": states.contains(Atspi.StateType.FOCUSED),
+        "selected": states.contains(Atspi.StateType.SELECTED),
         "children": [read(child) for child in children if child is not None],
     }
 
@@ -84,6 +94,9 @@ def main(command, name, *rest):
         point_at(app)
         for key in rest:
             Atspi.generate_keyboard_event(KEYSYMS[key], None, Atspi.KeySynthType.SYM)
+    elif command == "type":
+        point_at(app)
+        Atspi.generate_keyboard_event(0, rest[0], Atspi.KeySynthType.STRING)
     elif command == "press":
         for node in on_view(app):
             if node.get_name() == rest[0] and node.get_action_iface() is not None:

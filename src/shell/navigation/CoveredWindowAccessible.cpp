@@ -35,6 +35,15 @@ void Collect(const QQuickItem* parent, const LayerStack* layers, QList<QQuickIte
     }
 }
 
+/// The first node from `node` down that says it has the focus.
+QAccessibleInterface* ToldFocused(QAccessibleInterface* node) {
+    if (!node || node->state().invisible) return nullptr;
+    if (node->state().focused) return node;
+    for (int index = 0; index < node->childCount(); ++index)
+        if (QAccessibleInterface* found = ToldFocused(node->child(index))) return found;
+    return nullptr;
+}
+
 }  // namespace
 
 void CoveredWindowAccessible::Install() {
@@ -86,6 +95,14 @@ QAccessibleInterface* CoveredWindowAccessible::childAt(int x, int y) const {
 }
 
 QAccessibleInterface* CoveredWindowAccessible::focusChild() const {
+    // A layer that leaves the keys with a control beneath it (an open list and its field) tells where the
+    // focus is itself.
+    const LayerStack* layers = Window() ? LayerStack::Of(Window()) : nullptr;
+    if (const QQuickItem* keys = Window() ? Window()->activeFocusItem() : nullptr;
+        layers && keys && layers->IsCovered(keys))
+        for (QQuickItem* item : Children())
+            if (QAccessibleInterface* told = ToldFocused(QAccessible::queryAccessibleInterface(item)))
+                return told;
     QObject* focused = Window() ? Window()->focusObject() : nullptr;
     QAccessibleInterface* child = focused ? QAccessible::queryAccessibleInterface(focused) : nullptr;
     if (!child || child == this || !child->focusChild()) return child;
