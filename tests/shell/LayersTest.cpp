@@ -1,4 +1,6 @@
 #include <QAccessible>
+#include <QQmlContext>
+#include <QQmlProperty>
 
 #include "accounts/signup/InscriptionModal.h"
 #include "platform/widgets/Dropdown.h"
@@ -380,4 +382,27 @@ TEST_F(LayersTest, AnOpenListIsTheListOfItsFieldAndItsHighlightedChoiceHasTheFoc
         ASSERT_TRUE(window->focusChild());
         EXPECT_EQ(window->focusChild()->object(), combo);
     }
+}
+
+TEST_F(LayersTest, TheWindowsChildrenFollowItsItems) {
+    SignIn();
+    Gui().ShowHomePartner();
+    Advance();
+    ASSERT_FALSE(NamesOnView().contains("Votre avis compte"));
+
+    // A screen built at its first opening, once the window's children were read.
+    Gui().Open("FeedbackPanel");
+    Advance();
+    Draw();
+    ASSERT_TRUE(NamesOnView().contains("Votre avis compte")) << qPrintable(NamesOnView().join(", "));
+
+    // A caption that stops being read, and is read again.
+    const std::vector<Heard> heard = OnView();
+    const auto title = std::ranges::find(heard, QString("Votre avis compte"), &Heard::name);
+    QQmlProperty ignored(title->item, "Accessible.ignored", qmlContext(title->item));
+    ASSERT_TRUE(ignored.isValid());
+    ignored.write(true);
+    EXPECT_FALSE(NamesOnView().contains("Votre avis compte"));
+    ignored.write(false);
+    EXPECT_TRUE(NamesOnView().contains("Votre avis compte"));
 }

@@ -13,25 +13,33 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
     return nullptr;
 }
 
-/// Whether a screen reader meets the item itself, rather than only what lies below it: Qt's reading of an
-/// item that has its `Accessible` properties, and is not `Accessible.ignored` at this moment.
-bool IsAccessible(const QQuickItem* item) {
-    for (const QObject* child : item->children())
-        if (child->inherits("QQuickAccessibleAttached")) return !child->property("ignored").toBool();
-    return false;
+/// Qt's attached `Accessible` properties of the item, if it has them.
+QObject* AccessibleOf(const QQuickItem* item) {
+    for (QObject* child : item->children())
+        if (child->inherits("QQuickAccessibleAttached")) return child;
+    return nullptr;
 }
 
 /// Collects the accessible items below `parent`, looking through those that are not, and skipping what the
-/// top layer covers.
-void Collect(const QQuickItem* parent, const LayerStack* layers, QList<QQuickItem*>& found) {
+/// top layer covers. `watch` hears of every change that could alter what is found: children added or
+/// removed, their drawing order, an item that comes to be read or ignored.
+void Collect(QQuickItem* parent, const LayerStack* layers, TreeWatch& watch,
+             QList<QPointer<QQuickItem>>& found) {
+    QObject::connect(parent, &QQuickItem::childrenChanged, &watch, &TreeWatch::Changed);
     QList<QQuickItem*> children = parent->childItems();
     std::ranges::stable_sort(children, {}, &QQuickItem::z);
     for (QQuickItem* child : children) {
+        QObject::connect(child, &QQuickItem::zChanged, &watch, &TreeWatch::Changed);
         if (layers && layers->IsCovered(child)) continue;
-        if (IsAccessible(child) && QAccessible::queryAccessibleInterface(child))
+        // A reader meets the item itself, rather than only what lies below it, when it has its `Accessible`
+        // properties and is not `Accessible.ignored` at this moment.
+        QObject* accessible = AccessibleOf(child);
+        if (accessible) QObject::connect(accessible, SIGNAL(ignoredChanged()), &watch, SLOT(Changed()));
+        if (accessible && !accessible->property("ignored").toBool() &&
+            QAccessible::queryAccessibleInterface(child))
             found << child;
         else
-            Collect(child, layers, found);
+            Collect(child, layers, watch, found);
     }
 }
 
@@ -51,6 +59,11 @@ void CoveredWindowAccessible::Install() {
     Q_UNUSED(installed);
 }
 
+void CoveredWindowAccessible::Reread(QQuickWindow* window) {
+    if (auto* tree = dynamic_cast<CoveredWindowAccessible*>(QAccessible::queryAccessibleInterface(window)))
+        tree->Forget();
+}
+
 CoveredWindowAccessible::CoveredWindowAccessible(QQuickWindow* window) : QAccessibleObject(window) {}
 
 QQuickWindow* CoveredWindowAccessible::Window() const {
@@ -61,10 +74,19 @@ QWindow* CoveredWindowAccessible::window() const {
     return Window();
 }
 
-QList<QQuickItem*> CoveredWindowAccessible::Children() const {
-    QList<QQuickItem*> found;
-    if (Window()) Collect(Window()->contentItem(), LayerStack::Of(Window()), found);
-    return found;
+const QList<QPointer<QQuickItem>>& CoveredWindowAccessible::Children() const {
+    if (!children) {
+        children.emplace();
+        watch = std::make_unique<TreeWatch>([this] { Forget(); });
+        if (Window()) Collect(Window()->contentItem(), LayerStack::Of(Window()), *watch, *children);
+    }
+    return *children;
+}
+
+void CoveredWindowAccessible::Forget() const {
+    children.reset();
+    // It may be telling of a change at this very moment.
+    if (watch) watch.release()->deleteLater();
 }
 
 QAccessibleInterface* CoveredWindowAccessible::parent() const {
@@ -72,9 +94,10 @@ QAccessibleInterface* CoveredWindowAccessible::parent() const {
 }
 
 QAccessibleInterface* CoveredWindowAccessible::child(int index) const {
-    const QList<QQuickItem*> children = Children();
-    return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children.at(index))
-                                                 : nullptr;
+    const QList<QPointer<QQuickItem>>& children = Children();
+    return index >= 0 && index < children.size() && children.at(index)
+               ? QAccessible::queryAccessibleInterface(children.at(index))
+               : nullptr;
 }
 
 int CoveredWindowAccessible::childCount() const {
@@ -82,13 +105,14 @@ int CoveredWindowAccessible::childCount() const {
 }
 
 int CoveredWindowAccessible::indexOfChild(const QAccessibleInterface* child) const {
-    return child ? static_cast<int>(Children().indexOf(qobject_cast<QQuickItem*>(child->object()))) : -1;
+    auto* item = child ? qobject_cast<QQuickItem*>(child->object()) : nullptr;
+    return item ? static_cast<int>(Children().indexOf(item)) : -1;
 }
 
 QAccessibleInterface* CoveredWindowAccessible::childAt(int x, int y) const {
-    const QList<QQuickItem*> children = Children();
+    const QList<QPointer<QQuickItem>>& children = Children();
     for (auto item = children.rbegin(); item != children.rend(); ++item)
-        if (QAccessibleInterface* child = QAccessible::queryAccessibleInterface(*item);
+        if (QAccessibleInterface* child = *item ? QAccessible::queryAccessibleInterface(*item) : nullptr;
             child && child->rect().contains(x, y))
             return child;
     return nullptr;
@@ -101,7 +125,8 @@ QAccessibleInterface* CoveredWindowAccessible::focusChild() const {
     if (const QQuickItem* keys = Window() ? Window()->activeFocusItem() : nullptr;
         layers && keys && layers->IsCovered(keys))
         for (QQuickItem* item : Children())
-            if (QAccessibleInterface* told = ToldFocused(QAccessible::queryAccessibleInterface(item)))
+            if (QAccessibleInterface* told =
+                    item ? ToldFocused(QAccessible::queryAccessibleInterface(item)) : nullptr)
                 return told;
     QObject* focused = Window() ? Window()->focusObject() : nullptr;
     QAccessibleInterface* child = focused ? QAccessible::queryAccessibleInterface(focused) : nullptr;
