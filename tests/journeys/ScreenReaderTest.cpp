@@ -72,8 +72,12 @@ TEST_F(ScreenReaderJourney, TheWizardOverTheSignInIsReadAloneAndKeepsTheKeys) {
     reader.Keys({"Return"});
     reader.WaitForOnView("push button", "Créer un compte");
     reader.TabTo("Créer un compte");
+    // A control that the wizard comes to cover, met before, and walked up from once it is covered.
+    reader.Hold("Mot de passe oublié ?");
     reader.Keys({"Return"});
     const Json tree = reader.WaitForOnView("dialog", "Créer un compte");
+    const Json walk = reader.WalkUp();
+    EXPECT_TRUE(walk.value("there", false)) << "its parent disowns it: " << walk.dump();
     ExpectReadAlone(tree, *ScreenReader::Find(tree, "dialog", "Créer un compte"));
     ExpectTabStaysIn("dialog", "Créer un compte");
 

@@ -21,6 +21,28 @@ struct Heard {
     QQuickItem* item;
 };
 
+/// The accessible items whose parent, as a screen reader finds it walking up, does not count them among its
+/// children.
+QStringList Disowned(const QQuickItem* item) {
+    QStringList disowned;
+    for (QQuickItem* child : item->childItems()) {
+        const QObject* attached = nullptr;
+        for (const QObject* one : child->children())
+            if (one->inherits("QQuickAccessibleAttached")) attached = one;
+        if (QAccessibleInterface* node = attached && !attached->property("ignored").toBool()
+                                             ? QAccessible::queryAccessibleInterface(child)
+                                             : nullptr) {
+            QAccessibleInterface* parent = node->parent();
+            const int index = parent ? parent->indexOfChild(node) : -1;
+            if (index < 0 || parent->child(index) != node)
+                disowned << qAccessibleRoleString(node->role()) + QString(" \"") +
+                                node->text(QAccessible::Name) + QChar(34) + QDebug::toString(child) + QDebug::toString(child->parentItem());
+        }
+        disowned << Disowned(child);
+    }
+    return disowned;
+}
+
 void Walk(QAccessibleInterface* node, std::vector<Heard>& heard) {
     for (int index = 0; index < node->childCount(); ++index) {
         QAccessibleInterface* child = node->child(index);
@@ -203,6 +225,8 @@ TEST_P(LayerTableTest, HoldsTheKeysAndTheReaderUntilItClosesAndThenGivesTheFocus
     const auto told = std::ranges::find(heard, layerCase.name, &Heard::name);
     ASSERT_NE(told, heard.end()) << "nothing is named " << qPrintable(layerCase.name);
     EXPECT_EQ(told->role, layerCase.role);
+    // A reader that walks up from an event on a covered control finds it among its parent's children.
+    EXPECT_EQ(Disowned(Window()->contentItem()), QStringList());
 
     // A key on a covered control does not reach it.
     const int logins = socket->Count("api:login");
@@ -222,6 +246,7 @@ TEST_P(LayerTableTest, HoldsTheKeysAndTheReaderUntilItClosesAndThenGivesTheFocus
     EXPECT_TRUE(std::ranges::any_of(OnView(), [&](const Heard& one) {
         return IsInside(one.item, Find<QQuickItem>(layerCase.covered));
     })) << "what was covered is not read again";
+    EXPECT_EQ(Disowned(Window()->contentItem()), QStringList());
 }
 
 TEST_F(LayersTest, AnOpenListKeepsTheKeysOnItsFieldAndEscapeClosesItAlone) {

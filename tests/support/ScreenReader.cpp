@@ -136,6 +136,19 @@ Json ScreenReader::Told() {
     return ParseJson(listener.readAll());
 }
 
+void ScreenReader::Hold(const QString& name) {
+    holder.setProcessEnvironment(environment);
+    const QString held = holder.StartAndReadLine(Python, {Reader, "hold", "jubolark", name});
+    if (held != "holding") throw Failure("The reader holds nothing: " + held + holder.readAllStandardError());
+}
+
+Json ScreenReader::WalkUp() {
+    holder.write("\n");
+    if (!holder.waitForFinished(PatienceMs) || holder.exitCode() != 0)
+        throw Failure("The reader did not walk up: " + holder.readAllStandardError());
+    return ParseJson(holder.readAll());
+}
+
 std::vector<ScreenReader::Heard> ScreenReader::OnView(const Json& tree) {
     std::vector<Heard> heard;
     std::vector<Json> above;

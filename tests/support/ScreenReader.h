@@ -40,6 +40,13 @@ public:
     /// Once that time is over, what came on view: [{"role", "name"}].
     Json Told();
 
+    /// Keeps the first control on view with that name, as a reader keeps what it has met.
+    void Hold(const QString& name);
+    /// Walks up from the control held, as a reader told of an event on it does:
+    /// {"parent": {"role", "name"}, "index", "there"}, "there" saying whether the parent's child at that
+    /// index is the control.
+    Json WalkUp();
+
     /// The nodes on view, in reading order, each with the chain of nodes above it.
     struct Heard {
         Json node;
@@ -56,6 +63,6 @@ public:
 private:
     QString Run(const QStringList& arguments) const;
 
-    ChildProcess bus, launcher, app, listener;
+    ChildProcess bus, launcher, app, listener, holder;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
 };

@@ -7,6 +7,10 @@ user does, for the tests of the real window. Runs under the system's Python, whi
     atspi.py press APP NAME    runs the first action of the first control on view with that name
     atspi.py listen SECONDS    what comes on view meanwhile, as a reader is told it: a JSON list of
                                {"role", "name"}, once that long has passed
+    atspi.py hold APP NAME     keeps the first control on view with that name, as a reader keeps what it
+                               met; once a line comes on its input, walks up from it as a reader told of an
+                               event on it does: {"parent": {"role", "name"}, "index", "there"}, where
+                               "there" says whether the parent's child at that index is the control
 """
 
 import json
@@ -84,10 +88,34 @@ def listen(seconds):
     print(json.dumps(told, ensure_ascii=False), flush=True)
 
 
+def hold(app, name):
+    held = next((node for node in on_view(app) if node.get_name() == name), None)
+    if held is None:
+        sys.exit(f"Nothing named {name} to hold")
+    print("holding", flush=True)
+    sys.stdin.readline()
+    parent = held.get_parent()
+    index = held.get_index_in_parent()
+    there = parent is not None and index >= 0 and parent.get_child_at_index(index) == held
+    print(
+        json.dumps(
+            {
+                "parent": {"role": parent.get_role_name(), "name": parent.get_name() or ""} if parent else None,
+                "index": index,
+                "there": there,
+            },
+            ensure_ascii=False,
+        ),
+        flush=True,
+    )
+
+
 def main(command, name, *rest):
     if command == "listen":
         return listen(name)
     app = application(name)
+    if command == "hold":
+        return hold(app, rest[0])
     if command == "tree":
         print(json.dumps(read(app), ensure_ascii=False))
     elif command == "keys":

@@ -3,6 +3,7 @@
 #include <QAccessibleObject>
 #include <QPointer>
 
+class Layer;
 class QQuickItem;
 class QQuickWindow;
 
@@ -21,7 +22,9 @@ private:
 };
 
 /// A window as assistive technology reads it: every accessible item on view, but nothing that an open layer
-/// covers (`LayerStack`). Qt's own reading of a window knows no layers.
+/// covers (`LayerStack`). Qt's own reading of a window knows no layers. What a layer covers is held in nodes
+/// that are not on view, one for each branch of items drawn beneath it, so that every item is found where its
+/// parent says.
 ///
 /// A reader asks for the window's children over and over as it walks the tree, so they are kept, and read
 /// again only once a layer has opened or closed, or the items they were found among have changed.
@@ -50,9 +53,12 @@ private:
     QQuickWindow* Window() const;
     /// The nearest accessible items below the window's root, in drawing order, less what a layer covers.
     const QList<QPointer<QQuickItem>>& Children() const;
+    /// Makes each branch of the window that the top layer covers one node of the tree, which is not on view.
+    void Cover(const Layer* top) const;
     void Forget() const;
 
     mutable std::optional<QList<QPointer<QQuickItem>>> children;
+    mutable QList<QPointer<QQuickItem>> covered;
     /// Connected to what `children` was read from, for as long as it holds.
     mutable std::unique_ptr<TreeWatch> watch;
 };
