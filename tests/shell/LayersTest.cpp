@@ -21,23 +21,21 @@ struct Heard {
     QQuickItem* item;
 };
 
-/// The accessible items whose parent, as a screen reader finds it walking up, does not count them among its
-/// children.
+/// The items that a screen reader meets whose parent, as the reader finds it walking up, does not count them
+/// among its children.
 QStringList Disowned(const QQuickItem* item) {
     QStringList disowned;
     for (QQuickItem* child : item->childItems()) {
-        const QObject* attached = nullptr;
-        for (const QObject* one : child->children())
-            if (one->inherits("QQuickAccessibleAttached")) attached = one;
-        if (QAccessibleInterface* node = attached && !attached->property("ignored").toBool()
-                                             ? QAccessible::queryAccessibleInterface(child)
-                                             : nullptr) {
-            QAccessibleInterface* parent = node->parent();
-            const int index = parent ? parent->indexOfChild(node) : -1;
-            if (index < 0 || parent->child(index) != node)
-                disowned << qAccessibleRoleString(node->role()) + QString(" \"") +
-                                node->text(QAccessible::Name) + QChar(34) + QDebug::toString(child) + QDebug::toString(child->parentItem());
-        }
+        const auto attached = std::ranges::find_if(
+            child->children(), [](const QObject* one) { return one->inherits("QQuickAccessibleAttached"); });
+        QAccessibleInterface* node =
+            attached != child->children().end() && !(*attached)->property("ignored").toBool()
+                ? QAccessible::queryAccessibleInterface(child)
+                : nullptr;
+        QAccessibleInterface* parent = node ? node->parent() : nullptr;
+        if (node && (!parent || parent->child(parent->indexOfChild(node)) != node))
+            disowned << QString("%1 \"%2\"")
+                            .arg(qAccessibleRoleString(node->role()), node->text(QAccessible::Name));
         disowned << Disowned(child);
     }
     return disowned;
