@@ -7,6 +7,7 @@
 #include <QQmlEngine>
 
 #include "Bench.h"
+#include "shell/navigation/CoveredWindowAccessible.h"
 
 using Table::Amount;
 
@@ -114,4 +115,16 @@ TEST_F(Bench, ReaderTree) {
                  "bare window " + Amount(bare.reading.ms, "ms") +
                      QString(", %1 nodes of %2 items").arg(bare.reading.nodes).arg(bare.items),
                  "at most 2 x", ours.ms <= 2 * bare.reading.ms);
+
+    // Once the window's items have changed, its children are found again at the first reading.
+    std::vector<double> firsts;
+    for (int reading = 0; reading < Readings; ++reading) {
+        CoveredWindowAccessible::Reread(Window());
+        const double before = ThreadMs();
+        int nodes = 0;
+        qsizetype said = 0;
+        Read(QAccessible::queryAccessibleInterface(Window()), nodes, said);
+        firsts.push_back(ThreadMs() - before);
+    }
+    Table::PrintAside("the first reading after the window's items change", Amount(Median(firsts), "ms"));
 }

@@ -132,12 +132,17 @@ TEST_F(ScreenReaderJourney, AnOpenListIsTheListOfItsFieldAndItsHighlightedChoice
             selected += one.node.value("selected", false);
         EXPECT_EQ(selected, 1) << qPrintable(ScreenReader::Describe(tree));
     };
+    reader.Listen(8s);
     reader.Keys({"space"});
     reader.WaitForOnView("list", "Genre");
     reader.Keys({"Down"});
     expectFocusOn("Genre", "Femme");
     reader.Keys({"Down"});
     expectFocusOn("Genre", "Homme");
+    EXPECT_THAT(reader.Told(),
+                testing::IsSupersetOf({Json({{"role", "list item"}, {"name", "Femme"}, {"focus", true}}),
+                                       Json({{"role", "list item"}, {"name", "Homme"}, {"focus", true}})}))
+        << "the reader was not told where the focus went";
     reader.Keys({"Tab"});
     expectFocusOn("Genre", "Homme");
     reader.Keys({"Return"});

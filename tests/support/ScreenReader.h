@@ -37,7 +37,8 @@ public:
 
     /// From now on for that long, notes what comes on view, as a reader is told it.
     void Listen(Seconds duration);
-    /// Once that time is over, what came on view: [{"role", "name"}].
+    /// Once that time is over, what came on view: [{"role", "name"}], and where the focus landed:
+    /// {"role", "name", "focus": true}.
     Json Told();
 
     /// Keeps the first control on view with that name, as a reader keeps what it has met.

@@ -6,7 +6,8 @@ user does, for the tests of the real window. Runs under the system's Python, whi
     atspi.py type APP TEXT     types the text, as a keyboard would
     atspi.py press APP NAME    runs the first action of the first control on view with that name
     atspi.py listen SECONDS    what comes on view meanwhile, as a reader is told it: a JSON list of
-                               {"role", "name"}, once that long has passed
+                               {"role", "name"}, once that long has passed; where the focus lands
+                               is among them as {"role", "name", "focus": true}
     atspi.py hold APP NAME     keeps the first control on view with that name, as a reader keeps what it
                                met; once a line comes on its input, walks up from it as a reader told of an
                                event on it does: {"parent": {"role", "name"}, "index", "there"}, where
@@ -80,8 +81,14 @@ def listen(seconds):
         if event.detail1:
             told.append({"role": event.source.get_role_name(), "name": event.source.get_name() or ""})
 
+    def on_focus(event):
+        if event.detail1:
+            told.append({"role": event.source.get_role_name(), "name": event.source.get_name() or "", "focus": True})
+
     listener = Atspi.EventListener.new(on_showing)
     listener.register("object:state-changed:showing")
+    focus_listener = Atspi.EventListener.new(on_focus)
+    focus_listener.register("object:state-changed:focused")
     GLib.timeout_add(int(float(seconds) * 1000), Atspi.event_quit)
     print("listening", flush=True)
     Atspi.event_main()
