@@ -221,8 +221,11 @@ void CoveredWindowAccessible::Cover(const Layer* top) const {
 
 void CoveredWindowAccessible::Forget() const {
     children.reset();
-    // It may be telling of a change at this very moment.
-    if (watch) watch.release()->deleteLater();
+    // It may be telling of a change at this very moment, and may outlive this tree.
+    if (watch) {
+        watch->Silence();
+        watch.release()->deleteLater();
+    }
 }
 
 QAccessibleInterface* CoveredWindowAccessible::parent() const {

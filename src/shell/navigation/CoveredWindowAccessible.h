@@ -14,11 +14,17 @@ class TreeWatch : public QObject {
 public:
     explicit TreeWatch(std::function<void()> changed) : changed(std::move(changed)) {}
 
+    /// From now on, says nothing: what it watched is no longer read.
+    void Silence() { silent = true; }
+
 public slots:
-    void Changed() { changed(); }
+    void Changed() {
+        if (!silent) changed();
+    }
 
 private:
     std::function<void()> changed;
+    bool silent = false;
 };
 
 /// A window as assistive technology reads it: every accessible item on view, but nothing that an open layer
