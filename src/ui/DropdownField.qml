@@ -49,11 +49,13 @@ DropdownBase {
             height: Theme.touch
             leftPadding: Theme.gap
             rightPadding: Theme.gap
-            // One choice of the list, and whether it is the chosen one.
+            // One choice of the list. The field keeps the keys, so the reader is told of the highlighted
+            // choice as the focus, selected, as the arrows move it; it opens on the chosen one.
             Accessible.role: Accessible.ListItem
             Accessible.name: option.modelData
             Accessible.selectable: true
-            Accessible.selected: option.index === field.value
+            Accessible.selected: option.index === combo.highlightedIndex
+            Accessible.focused: option.index === combo.highlightedIndex
             contentItem: TextLabel { text: option.modelData; bold: option.index === field.value; maxLines: 1; Accessible.ignored: true }
             background: Rectangle {
                 visible: option.down || option.index === combo.highlightedIndex
@@ -62,13 +64,23 @@ DropdownBase {
             }
         }
         popup: T.Popup {
+            id: list
+
             y: combo.height
             width: combo.width
             height: Math.min(combo.count, 5.5) * Theme.touch + 2 * padding
             padding: Theme.stroke
             margins: Theme.gapSmall
             background: FieldFrame { focused: true }
+            onOpened: choices.tellFocus()
+            onClosed: field.tellFocus(combo)
+            // The open list is read as the list of its field, not as a dialog that holds one.
+            Component.onCompleted: list.contentItem.parent.Accessible.ignored = true
             contentItem: ListView {
+                id: choices
+
+                function tellFocus() { if (list.opened) field.tellFocus(choices.currentItem ?? choices) }
+
                 // The field keeps the keys, and Escape closes the list alone.
                 Layer.open: true
                 Layer.keysTo: combo
@@ -77,6 +89,9 @@ DropdownBase {
                 clip: true
                 Accessible.role: Accessible.List
                 Accessible.name: combo.Accessible.name
+                // Until an arrow highlights a choice, the focus is on the list.
+                Accessible.focused: combo.highlightedIndex < 0
+                onCurrentItemChanged: tellFocus()
                 model: combo.popup.visible ? combo.delegateModel : null
                 currentIndex: combo.highlightedIndex
                 highlightMoveDuration: 0

@@ -106,8 +106,12 @@ TEST_F(ScreenReaderJourney, TheWizardOverTheSignInIsReadAloneAndKeepsTheKeys) {
     reader.Keys({"Return"});
     reader.WaitForOnView("push button", "Créer un compte");
     reader.TabTo("Créer un compte");
+    // A control that the wizard comes to cover, met before, and walked up from once it is covered.
+    reader.Hold("Mot de passe oublié ?");
     reader.Keys({"Return"});
     const Json tree = reader.WaitForOnView("dialog", "Créer un compte");
+    const Json walk = reader.WalkUp();
+    EXPECT_TRUE(walk.value("there", false)) << "its parent disowns it: " << walk.dump();
     ExpectReadAlone(tree, *ScreenReader::Find(tree, "dialog", "Créer un compte"));
     ExpectTabStaysIn("dialog", "Créer un compte");
 
@@ -118,6 +122,80 @@ TEST_F(ScreenReaderJourney, TheWizardOverTheSignInIsReadAloneAndKeepsTheKeys) {
         "the wizard's end");
     EXPECT_TRUE(ScreenReader::Find(after, "push button", "Se connecter"))
         << "the sign-in screen is not read again";
+}
+
+TEST_F(ScreenReaderJourney, AnOpenListIsTheListOfItsFieldAndItsHighlightedChoiceHasTheFocus) {
+    StartAsGuest();
+    reader.TabTo("Se connecter");
+    reader.Keys({"Return"});
+    reader.WaitForOnView("push button", "Créer un compte");
+    reader.TabTo("Créer un compte");
+    reader.Keys({"Return"});
+    reader.WaitForOnView("dialog", "Créer un compte");
+    const auto fill = [&](const std::vector<std::pair<QString, QString>>& fields) {
+        for (const auto& [field, text] : fields) {
+            reader.TabTo(field);
+            reader.Type(text);
+        }
+        reader.TabTo("Suivant");
+        reader.Keys({"Return"});
+    };
+    fill({{"Pseudo", "zoe"}});
+    fill({{"E-mail", "zoe@example.com"},
+          {"Mot de passe", "banane123"},
+          {"Confirmation du mot de passe", "banane123"}});
+    reader.TabTo("Genre");
+
+    // Whatever key moves the highlight, the reader follows it.
+    const auto expectFocusOn = [&](const QString& field, const QString& option) {
+        const Json tree = reader.WaitFor(
+            [&](const Json& tree) {
+                const auto focused = ScreenReader::Focused(tree);
+                return focused && focused->node.value("name", "") == option.toStdString();
+            },
+            "the focus on " + option);
+        const auto focused = ScreenReader::Focused(tree);
+        EXPECT_EQ(focused->node.value("role", ""), "list item");
+        EXPECT_TRUE(focused->node.value("selected", false)) << qPrintable(option) << " is not told selected";
+        ASSERT_FALSE(focused->above.empty());
+        EXPECT_EQ(focused->above.back().value("role", ""), "list");
+        EXPECT_EQ(focused->above.back().value("name", ""), field.toStdString());
+        ExpectReadAlone(tree, focused->above.back());
+        int selected = 0;
+        for (const ScreenReader::Heard& one : ScreenReader::OnView(tree))
+            selected += one.node.value("selected", false);
+        EXPECT_EQ(selected, 1) << qPrintable(ScreenReader::Describe(tree));
+    };
+    reader.Listen(8s);
+    reader.Keys({"space"});
+    reader.WaitForOnView("list", "Genre");
+    reader.Keys({"Down"});
+    expectFocusOn("Genre", "Femme");
+    reader.Keys({"Down"});
+    expectFocusOn("Genre", "Homme");
+    EXPECT_THAT(reader.Told(),
+                testing::IsSupersetOf({Json({{"role", "list item"}, {"name", "Femme"}, {"focus", true}}),
+                                       Json({{"role", "list item"}, {"name", "Homme"}, {"focus", true}})}))
+        << "the reader was not told where the focus went";
+    reader.Keys({"Tab"});
+    expectFocusOn("Genre", "Homme");
+    reader.Keys({"Return"});
+    reader.WaitFor([](const Json& tree) { return !ScreenReader::Find(tree, "list", "Genre"); },
+                   "the list closed");
+    fill({{"Nom", "Roux"}, {"Prénom", "Zoé"}});
+
+    reader.TabTo("Pays");
+    reader.Keys({"space"});
+    reader.WaitForOnView("list", "Pays");
+    reader.Keys({"Down", "Down"});
+    expectFocusOn("Pays", "France");
+    reader.Keys({"Escape"});
+    const Json closed = reader.WaitFor(
+        [](const Json& tree) { return !ScreenReader::Find(tree, "list", "Pays"); }, "the list closed");
+    const auto focused = ScreenReader::Focused(closed);
+    ASSERT_TRUE(focused) << qPrintable(ScreenReader::Describe(closed));
+    EXPECT_EQ(focused->node.value("name", ""), "Pays");
+    EXPECT_TRUE(ScreenReader::Find(closed, "dialog", "Créer un compte")) << "Escape went on to the app";
 }
 
 TEST_F(ScreenReaderJourney, TheSideMenuOverTheHubIsReadAloneAndKeepsTheKeys) {

@@ -110,6 +110,7 @@ void LayerStack::Opened(Layer* layer) {
     if (std::ranges::any_of(layers, [&](const Open& open) { return open.layer == layer; })) return;
     layers.push_back({layer, window->activeFocusItem()});
     if (Top() == layer) FocusInto(*layer);
+    CoveredWindowAccessible::Reread(window);
     Announce(window, QAccessible::ObjectReorder);
 }
 
@@ -119,6 +120,7 @@ void LayerStack::Closed(Layer* layer) {
     if (open == layers.end()) return;
     const QPointer<QQuickItem> opener = open->opener;
     layers.erase(open);
+    CoveredWindowAccessible::Reread(window);
     Announce(window, QAccessible::ObjectReorder);
     Layer* top = Top();
     if (top && IsDrawnAbove(top->Item(), layer->Item())) return;  // It was not the one on top.
@@ -144,6 +146,7 @@ void LayerStack::FocusInto(Layer& layer) {
 
 void LayerStack::Drop(Layer* layer) {
     std::erase_if(layers, [&](const Open& open) { return !open.layer || open.layer == layer; });
+    CoveredWindowAccessible::Reread(window);
 }
 
 void LayerStack::Forget() {
