@@ -22,8 +22,8 @@ Graphic {
         anchors {
             fill: parent
             margins: Theme.gapMedium
-            // Below the top bar and a notification banner, so that the title and the cross stay in reach.
-            topMargin: Math.max(Theme.barHeight, frame.mapFromItem(null, 0, Theme.dialogTop).y)
+            // Below a notification banner, so that the title and the cross stay in reach.
+            topMargin: Math.max(Theme.barHeight, frame.mapFromItem(null, 0, Theme.bannerBottom).y + Theme.gapSmall)
             bottomMargin: Theme.barHeight
         }
         color: Theme.mint
