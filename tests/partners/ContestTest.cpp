@@ -310,6 +310,7 @@ TEST_F(ContestTest, ASpacesListIsForLookingAndStartsOverInAnotherSpace) {
         };
         SetSpace(space);
         Gui().Open("PartnerContestPanel");
+        Draw();  // Its wait, while the page is on its way.
         EXPECT_EQ(http->Reply("getpartnercontests", page), asking(0));
         ScrollToEnd("contestContainer");
         EXPECT_EQ(http->Reply("getpartnercontests", ListOf("contests", {ContestOf("lot")})), asking(10));

@@ -127,6 +127,7 @@ TEST_F(LootboxTest, WonContestsArePagedFromTheStartForEachUser) {
     for (int user = 0; user < 2; ++user) {
         Gui().UnloadPanels();
         Gui().Open("UserGiftPanel");
+        Draw();  // Its wait, while the page is on its way.
         EXPECT_EQ(http->Reply("getcontestswinner", page),
                   Json({{"skip", 0}, {"limit", 10}, {"appUUID", "u1"}}));
         ScrollToEnd("ContestTile");

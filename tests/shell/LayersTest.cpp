@@ -173,6 +173,7 @@ INSTANTIATE_TEST_SUITE_P(Layers, LayerTableTest, testing::ValuesIn(LayerCases),
 TEST_P(LayerTableTest, HoldsTheKeysAndTheReaderUntilItClosesAndThenGivesTheFocusBack) {
     const LayerCase& layerCase = GetParam();
     layerCase.open(*this);
+    Advance(1s);  // Past its entrance, as a reader meets it.
     Draw();
     auto* layer = Find<QQuickItem>(layerCase.layer);
     auto* opener = Find<QQuickItem>(layerCase.opener);

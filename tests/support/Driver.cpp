@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "platform/loop/Loop.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Dropdown.h"
 #include "platform/widgets/InputField.h"
@@ -50,6 +51,8 @@ QQuickItem* FlickableAround(const QQuickItem* item) {
 void ScrollTo(QQuickItem* flickable, double y) {
     const double end = flickable->property("contentHeight").toDouble() - flickable->height();
     flickable->setProperty("contentY", std::clamp(y, 0.0, std::max(end, 0.0)));
+    // A scroll takes a frame at least, in which the list's own timers run.
+    Loop::Get().AdvanceAnimations(Seconds(1.0 / 60));
 }
 
 QPoint Centre(const QQuickItem* item) {
@@ -267,6 +270,8 @@ void Driver::WaitFor(const std::function<bool()>& condition, const QString& what
     while (!condition()) {
         if (deadline.hasExpired()) throw Failure("Waited in vain for " + what);
         QTest::qWait(2);
+        // On the tests' clock an animation moves a frame a turn, however fast the machine turns.
+        Loop::Get().AdvanceAnimations(Seconds(1.0 / 60));
     }
 }
 

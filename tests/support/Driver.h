@@ -59,7 +59,8 @@ public:
 
     /// What a press at that point would land on.
     QQuickItem* ItemAt(QPointF point) const;
-    /// Runs the event loop, in real time, until the condition holds.
+    /// Runs the event loop, in real time, until the condition holds. On the tests' clock the layouts'
+    /// animations move a frame a turn, and nothing else of the app's time.
     void WaitFor(const std::function<bool()>& condition, const QString& what = "a condition");
     void WaitForVisible(const QString& path);
     /// Lets the layouts catch up, by drawing a frame.
