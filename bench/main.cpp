@@ -15,8 +15,8 @@ class FailurePrinter : public testing::EmptyTestEventListener {
     }
 };
 
-const QStringList Benchmarks{"Process", "ScreenChange", "Basket",     "Football",  "News",      "Stream",
-                             "Merge",   "Growth",       "ListGrowth", "Refreshes", "ReaderTree"};
+const QStringList Benchmarks{"Process", "ScreenChange", "Basket",     "Football",  "News",       "Stream",
+                             "Merge",   "Growth",       "ListGrowth", "Refreshes", "ReaderTree", "Clip"};
 
 }  // namespace
 

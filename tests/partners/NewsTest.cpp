@@ -90,6 +90,37 @@ TEST_F(NewsTest, OpensAVideoOnlyWhenItIsTapped) {
     EXPECT_TRUE(IsVisible("Thumbnail"));
 }
 
+TEST_F(NewsTest, AClipGivesBackItsDecoderOnceEndedOrLeftAndGoesOnWhereItWasLeft) {
+    Open({NewsOf("clip", {{"image", ""}, {"videoURL", "https://clips.example/a.mp4"}})});
+    const auto heldStreams = [this] {
+        return std::ranges::count_if(video->streams, [](auto& s) { return s; });
+    };
+    Tap("Thumbnail");
+    video->FinishPreparing(6s);
+    video->ReachEnd();
+    Advance(0.1s);
+    EXPECT_EQ(heldStreams(), 0) << "an ended clip holds no decoder";
+    EXPECT_TRUE(IsVisible("Thumbnail"));
+
+    for (const bool paused : {true, false}) {
+        SCOPED_TRACE(paused ? "paused" : "playing");
+        Tap("Thumbnail");
+        EXPECT_EQ(video->Last().start, 0) << "an ended clip starts again from the beginning";
+        video->FinishPreparing(6s);
+        emit video->Last().advanced(2.5);
+        if (paused) Tap("Controls");
+        Tap("ShowHomePartner");
+        Advance(0.1s);
+        EXPECT_EQ(heldStreams(), 0) << "a clip whose screen is left holds no decoder";
+
+        Tap("Actus");
+        Tap("Thumbnail");
+        EXPECT_EQ(video->Last().start, 2.5);
+        video->FinishPreparing(6s);
+        video->ReachEnd();
+    }
+}
+
 TEST_F(NewsTest, APictureLeadsToItsPageInItsSpace) {
     const auto leading = [](const char* page, const char* space) {
         return NewsOf("n", {{"page", page}, {"pagenamespace", space}});

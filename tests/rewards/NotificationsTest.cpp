@@ -82,6 +82,22 @@ TEST_F(NotificationsTest, BannersLeaveTheTitleAndTheCrossOfAModalInSightAndInRea
     }
 }
 
+TEST_F(NotificationsTest, AModalFitsTheRoomThatTheTopBarAndABannerLeave) {
+    SetSpace();
+    for (const QSize size : {Window()->size(), Window()->minimumSize()}) {
+        SCOPED_TRACE(qPrintable(QString("%1 × %2").arg(size.width()).arg(size.height())));
+        Window()->resize(size);
+        Gui().ShowModal<ProductModal>(FromJson<Products>(Json{{"id", "scarf"}, {"name", "Écharpe"}}));
+        Draw();
+        EXPECT_THAT(CutControls("ProductModal"), testing::IsEmpty());
+        socket->Push("api:notif-receive", {{"notif", Notif(4, "Tu prends l'écharpe ?")}});
+        Draw();
+        EXPECT_THAT(CutControls("ProductModal"), testing::IsEmpty()) << "under a banner";
+        Tap("ProductModal/Fermer");
+        Advance(3s);
+    }
+}
+
 TEST_F(NotificationsTest, RequestsAreAnsweredFromTheirRow) {
     ShowList({Notif(0), Notif(1), Notif(2)});
     EXPECT_EQ(FindAll("Accepter").size(), 2);

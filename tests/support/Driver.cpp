@@ -151,6 +151,35 @@ QStringList Driver::UnreachedByTab() {
     return unreached;
 }
 
+QStringList Driver::CutControls(const QString& path) const {
+    constexpr double Rounding = 0.5;
+    const auto area = [](const QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); };
+    std::vector<QQuickItem*> dialogs, controls;
+    for (QQuickItem* root : FindAll(path))
+        Collect(
+            root,
+            [](QQuickItem* item) {
+                const QAccessibleInterface* told = QAccessible::queryAccessibleInterface(item);
+                return told && told->role() == QAccessible::Dialog;
+            },
+            dialogs);
+    for (QQuickItem* dialog : dialogs) CollectDrawn(dialog, controls);
+    std::vector<QRectF> over;
+    for (const QString& above : {"GlobalTopMenuST", "NotifBubble"})
+        for (const QQuickItem* item : FindAll(above)) over.push_back(area(item));
+    QStringList cut;
+    for (const QQuickItem* control : controls) {
+        QRectF room({}, Window()->size());
+        for (const QQuickItem* view = FlickableAround(control); view; view = FlickableAround(view))
+            room &= area(view);
+        const QRectF drawn = area(control).adjusted(Rounding, Rounding, -Rounding, -Rounding);
+        if (!room.contains(drawn) ||
+            std::ranges::any_of(over, [&](const QRectF& r) { return r.intersects(drawn); }))
+            cut << Describe(control);
+    }
+    return cut;
+}
+
 QQuickItem* Driver::ItemAt(QPointF point) const {
     return QRectF({}, Window()->size()).contains(point) ? TopmostTaker(Window()->contentItem(), point)
                                                         : nullptr;

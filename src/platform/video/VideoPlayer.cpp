@@ -2,10 +2,15 @@
 
 #include <QDir>
 
+#include "platform/services/Heap.h"
 #include "platform/services/Services.h"
 #include "platform/video/VideoStream.h"
 
 namespace {
+
+/// A decoder frees a hundred megabytes and more in pieces that the heap would otherwise keep for the next
+/// clip; once its threads have wound down, they go back to the system.
+constexpr Seconds RestBeforeReturning = 1s;
 
 QUrl Locate(const QString& url) {
     if (url.contains("://")) return QUrl(url);
@@ -95,6 +100,8 @@ void VideoPlayer::Stop() {
     finished->setProperty("playing", false);
     finished->setVisible(false);
     finished->deleteLater();
+    returnPages.Cancel();
+    returnPages = Loop::Get().AfterRealTime(this, RestBeforeReturning, Heap::ReturnFreePages);
     length.reset();
     SetProgress(0);
     emit statusChanged();

@@ -66,4 +66,5 @@ private:
     std::optional<Seconds> length;
     VideoStream* stream = nullptr;
     std::shared_ptr<std::optional<Seconds>> place;
+    Timer returnPages;
 };

@@ -19,6 +19,8 @@ SceneObject {
     objectName: "GlobalTopMenuST"
     height: Theme.barHeight
 
+    Binding { target: Theme; property: "barBottom"; value: bar.visible ? bar.y + bar.height : 0 }
+
     Rectangle { anchors.fill: parent; color: Theme.accent }
     RowLayout {
         anchors { fill: parent; leftMargin: Theme.gapTiny; rightMargin: Theme.gapTiny }
