@@ -41,6 +41,10 @@ bool FocusHandoff::IsStop(const QQuickItem* item) {
     return item->activeFocusOnTab() && item->isVisible() && item->isEnabled();
 }
 
+QQuickItem* FocusHandoff::FirstStopIn(QQuickItem* item) {
+    return StopWithin(item, false);
+}
+
 void FocusHandoff::Leaving(QQuickItem* going) {
     const QQuickWindow* window = going->window();
     const QQuickItem* focus = window ? window->activeFocusItem() : nullptr;

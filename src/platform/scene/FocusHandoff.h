@@ -12,5 +12,7 @@ namespace FocusHandoff {
 void Leaving(QQuickItem* going);
 /// Whether Tab can stop at the item now.
 bool IsStop(const QQuickItem* item);
+/// The first Tab stop within the item, in Tab order; none when it holds none.
+QQuickItem* FirstStopIn(QQuickItem* item);
 
 }  // namespace FocusHandoff

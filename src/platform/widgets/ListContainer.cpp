@@ -6,6 +6,7 @@
 
 #include "platform/loop/Log.h"
 #include "platform/loop/Loop.h"
+#include "platform/scene/FocusHandoff.h"
 #include "platform/services/Heap.h"
 #include "platform/widgets/RowItem.h"
 
@@ -16,15 +17,30 @@ constexpr double KeptViews = 3;
 /// Rows within this many views are built before they are reached, a few a frame.
 constexpr double PreparedViews = 1;
 constexpr int PreparedPerFrame = 2;
+/// The rows at a list's end on which the keyboard's focus asks for the next page, in time for Tab to go on.
+constexpr size_t NearEndRows = 3;
 /// Rows come and go in pieces that the heap keeps once freed; once the list has been still for this long, it
 /// hands them back to the system.
 constexpr Seconds RestBeforeReturning = 1s;
 
 }  // namespace
 
-void ListContainer::AddRow(Builder build) {
+int ListContainer::RefusingRepeats(const std::function<void()>& add) {
+    repeats = 0;
+    const auto done = qScopeGuard([this] { repeats.reset(); });
+    add();
+    return *repeats;
+}
+
+void ListContainer::AddRow(Builder build, const QString& key) {
+    if (repeats && !key.isEmpty() && std::ranges::any_of(entries, [&](const Entry& entry) {
+            return entry.key == key && !IsGone(entry);
+        })) {
+        ++*repeats;
+        return;
+    }
     auto kept = std::make_shared<const Builder>(std::move(build));
-    if (SceneObject* row = Build(*kept)) Append({std::move(kept), row, {}});
+    if (SceneObject* row = Build(*kept)) Append({std::move(kept), row, {}, key});
 }
 
 void ListContainer::Append(Entry entry) {
@@ -45,7 +61,8 @@ void ListContainer::PrepareSpawned(QQuickItem* row) {
     Fit(row);
     auto* object = qobject_cast<SceneObject*>(row);
     if (!building)
-        return Append({nullptr, object, {}});  // Spawned by hand: it has no record to be built again from.
+        return Append(
+            {nullptr, object, {}, {}});  // Spawned by hand: it has no record to be built again from.
     if (spawned) {
         qmlWarning(row) << "A record builds more than one row; the list keeps the first";
     } else {
@@ -68,6 +85,35 @@ void ListContainer::Clear() {
     for (const Entry& entry : std::exchange(entries, {})) delete entry.standIn;
     built = {};
     DestroyChildren({Placeholder});
+}
+
+void ListContainer::Refill(const std::function<void()>& fill) {
+    QQuickWindow* window = this->window();
+    QQuickItem* focus = window ? window->activeFocusItem() : nullptr;
+    const auto holder = std::ranges::find_if(entries, [&](const Entry& entry) {
+        return focus && entry.row && (entry.row == focus || entry.row->isAncestorOf(focus));
+    });
+    const bool held = holder != entries.end();
+    const auto place = holder - entries.begin();
+    const QString control = focus ? focus->objectName() : QString();
+    // Parked where no row is, so that the rows that go do not hand it on to one another.
+    if (held) window->contentItem()->forceActiveFocus(Qt::OtherFocusReason);
+    Clear();
+    fill();
+    if (!held || entries.empty()) return;
+    SceneObject* row = entries[std::min<size_t>(place, entries.size() - 1)].row;
+    if (!row) return;
+    auto* same = control.isEmpty() ? nullptr : row->findChild<QQuickItem*>(control);
+    if (QQuickItem* target = same && FocusHandoff::IsStop(same) ? same : FocusHandoff::FirstStopIn(row))
+        target->forceActiveFocus(Qt::TabFocusReason);
+}
+
+bool ListContainer::isNearEnd(const QQuickItem* item) const {
+    const size_t last = std::min<size_t>(entries.size(), NearEndRows);
+    return std::any_of(entries.end() - static_cast<std::ptrdiff_t>(last), entries.end(),
+                       [&](const Entry& entry) {
+                           return entry.row && (entry.row == item || entry.row->isAncestorOf(item));
+                       });
 }
 
 int ListContainer::RowCount() const {

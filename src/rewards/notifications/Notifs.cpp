@@ -64,7 +64,7 @@ void BindAnswer(SceneObject* row, const QString& button, const QString& event, c
 }
 
 void ReloadFriends() {
-    if (auto* friends = Gui().GetIfBuilt<FriendPanel>()) friends->OnPullRefresh();
+    if (auto* friends = Gui().GetIfBuilt<FriendPanel>()) friends->ReadAgain();
 }
 
 }  // namespace

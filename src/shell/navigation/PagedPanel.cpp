@@ -46,17 +46,32 @@ void PagedPanel::Load(const Pager::Page& page, Callback callback) {
                                  });
 }
 
+void PagedPanel::ReadAgain() {
+    if (initialized) Load(pager.Again(), {});
+}
+
 void PagedPanel::Receive(const Pager::Page& page, const std::function<Json()>& readReply,
                          const Callback& callback) {
     if (IsStale(page)) return;
     EndWaiting();
     const Json reply = readReply();
-    const int rowsBefore = container->RowCount();
-    AddRows(reply);
-    if (page.IsFirst() && container->RowCount() == rowsBefore) container->Spawn(emptyTemplate);
+    int repeats = 0;
+    const auto fill = [&] {
+        const int rowsBefore = container->RowCount();
+        AddRows(reply);
+        if (container->RowCount() == rowsBefore) container->Spawn(emptyTemplate);
+    };
+    if (page.again)
+        container->Refill(fill);
+    else if (page.IsFirst())
+        fill();
+    else
+        repeats = container->RefusingRepeats([&] { AddRows(reply); });
     pager.Received(page, HasMore(page, reply));
     initialized = true;
     if (callback) callback();
+    // The server's list has moved since the pages before were asked: rows may have come above them too.
+    if (repeats > 0) ReadAgain();
 }
 
 bool PagedPanel::HasMore(const Pager::Page&, const Json& reply) const {

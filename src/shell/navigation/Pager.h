@@ -11,6 +11,8 @@ public:
         int skip, limit;
         /// Tells this run of pages from an earlier one.
         int run;
+        /// Reads again every row shown so far, to take their place.
+        bool again = false;
         bool IsFirst() const { return skip == 0; }
     };
 
@@ -27,6 +29,14 @@ public:
     Page First() {
         Reset();
         return *(awaited = Page{0, firstPageSize, run});
+    }
+
+    /// The rows shown so far, read again from the top, as the server holds them now: a page on its way
+    /// becomes stale, and the next one is asked from where these end.
+    Page Again() {
+        ++run;
+        hasMore = false;
+        return *(awaited = Page{0, PageSize * currentPage + firstPageSize, run, true});
     }
 
     /// The page to ask for when the list is at its end (0), has more, and awaits none.
