@@ -15,8 +15,9 @@ class FailurePrinter : public testing::EmptyTestEventListener {
     }
 };
 
-const QStringList Benchmarks{"Process", "ScreenChange", "Basket", "Football",   "News",
-                             "Stream",  "Merge",        "Growth", "ListGrowth", "Refreshes"};
+const QStringList Benchmarks{"Process",     "ScreenChange",      "Basket",        "Football", "News",
+                             "Leaderboard", "Friends",           "Stream",        "Merge",    "Growth",
+                             "ListGrowth",  "LeaderboardGrowth", "FriendsGrowth", "Refreshes"};
 
 }  // namespace
 
