@@ -87,6 +87,15 @@ void ListContainer::Clear() {
     DestroyChildren({Placeholder});
 }
 
+int ListContainer::AddPage(Page page, const std::function<void()>& add) {
+    switch (page) {
+        case Page::First: add(); return 0;
+        case Page::Later: return RefusingRepeats(add);
+        case Page::Again: Refill(add); return 0;
+    }
+    return 0;
+}
+
 void ListContainer::Refill(const std::function<void()>& fill) {
     QQuickWindow* window = this->window();
     QQuickItem* focus = window ? window->activeFocusItem() : nullptr;

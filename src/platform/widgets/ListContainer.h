@@ -43,6 +43,10 @@ public:
 
     /// Destroys every row and keeps the placeholder.
     void Clear();
+    /// Adds the rows of a page of the list through `add`, and gives how many it refused: a later page adds
+    /// them `RefusingRepeats`, a page that reads the rows shown again puts them in their place (`Refill`).
+    enum class Page { First, Later, Again };
+    int AddPage(Page page, const std::function<void()>& add);
     /// Puts the rows that `fill` adds in place of those of now. The keyboard's focus, when it was on a row,
     /// goes to the row at its place, on its control of the same name if it has one.
     void Refill(const std::function<void()>& fill);

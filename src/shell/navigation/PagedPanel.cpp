@@ -55,18 +55,11 @@ void PagedPanel::Receive(const Pager::Page& page, const std::function<Json()>& r
     if (IsStale(page)) return;
     EndWaiting();
     const Json reply = readReply();
-    int repeats = 0;
-    const auto fill = [&] {
+    const int repeats = container->AddPage(page.Kind(), [&] {
         const int rowsBefore = container->RowCount();
         AddRows(reply);
-        if (container->RowCount() == rowsBefore) container->Spawn(emptyTemplate);
-    };
-    if (page.again)
-        container->Refill(fill);
-    else if (page.IsFirst())
-        fill();
-    else
-        repeats = container->RefusingRepeats([&] { AddRows(reply); });
+        if (page.IsFirst() && container->RowCount() == rowsBefore) container->Spawn(emptyTemplate);
+    });
     pager.Received(page, HasMore(page, reply));
     initialized = true;
     if (callback) callback();

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "platform/widgets/ListContainer.h"
+
 /// The paging of a list. `limit` is an end position, not a count.
 class Pager {
 public:
@@ -14,6 +16,12 @@ public:
         /// Reads again every row shown so far, to take their place.
         bool again = false;
         bool IsFirst() const { return skip == 0; }
+        /// How its rows join the list's.
+        ListContainer::Page Kind() const {
+            return again       ? ListContainer::Page::Again
+                   : IsFirst() ? ListContainer::Page::First
+                               : ListContainer::Page::Later;
+        }
     };
 
     explicit Pager(int firstSize = PageSize) : firstPageSize(firstSize) {}
