@@ -65,8 +65,8 @@ MyScrollView {
         flickableDirection: Flickable.VerticalFlick
         boundsBehavior: list.refreshHandler ? Flickable.DragOverBounds : Flickable.StopAtBounds
         onContentYChanged: list.report()
-        // A window made smaller, or a keyboard that comes up, leaves the focused control in sight.
-        onHeightChanged: list.reveal(list.focusedItem)
+        // A window made smaller leaves the control that the keyboard is on in sight.
+        onHeightChanged: if (KeyboardUse.inUse) list.reveal(list.focusedItem)
         onContentHeightChanged: if (list.scrollHandler) reportSoon.restart()
         onDragEnded: if (list.pullShare >= 1) list.pull()
 
