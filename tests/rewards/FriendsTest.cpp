@@ -130,6 +130,17 @@ TEST_F(FriendsTest, TheFocusOnADeletedFriendGoesToTheNextOneOnceTheListHasCome) 
     while (row && !row->findChild<Label*>("FriendText")) row = row->parentItem();
     ASSERT_TRUE(row);
     EXPECT_EQ(row->findChild<Label*>("FriendText")->Text(), "ami2");
+
+    // The last friend gone, the focus goes beside the list.
+    for (int left = 1; left >= 0; --left) {
+        Press(Qt::Key_Return);
+        Tap("OnAccept");
+        socket->Reply("api:deletefriend", {{"message", "Supprimé"}});
+        socket->Reply("api:getfriends", PageOf(0, left, false));
+    }
+    ASSERT_TRUE(IsVisible("EmptyState"));
+    ASSERT_TRUE(Window()->activeFocusItem());
+    EXPECT_EQ(Window()->activeFocusItem()->property("text"), "Ajouter");
 }
 
 TEST_F(FriendsTest, APullWhileThePageAtTheEndIsUnansweredShowsTheFirstPageAlone) {

@@ -109,12 +109,15 @@ void ListContainer::Refill(const std::function<void()>& fill) {
     if (held) window->contentItem()->forceActiveFocus(Qt::OtherFocusReason);
     Clear();
     fill();
-    if (!held || entries.empty()) return;
-    SceneObject* row = entries[std::min<size_t>(place, entries.size() - 1)].row;
-    if (!row) return;
-    auto* same = control.isEmpty() ? nullptr : row->findChild<QQuickItem*>(control);
-    if (QQuickItem* target = same && FocusHandoff::IsStop(same) ? same : FocusHandoff::FirstStopIn(row))
-        target->forceActiveFocus(Qt::TabFocusReason);
+    if (!held) return;
+    SceneObject* row = entries.empty() ? nullptr : entries[std::min<size_t>(place, entries.size() - 1)].row;
+    auto* same = row && !control.isEmpty() ? row->findChild<QQuickItem*>(control) : nullptr;
+    if (QQuickItem* target = same && FocusHandoff::IsStop(same) ? same
+                             : row                              ? FocusHandoff::FirstStopIn(row)
+                                                                : nullptr)
+        return target->forceActiveFocus(Qt::TabFocusReason);
+    // No row to be on: beside the list, as when a row goes.
+    FocusHandoff::ToNeighbour(this);
 }
 
 bool ListContainer::isNearEnd(const QQuickItem* item) const {

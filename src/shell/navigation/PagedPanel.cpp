@@ -16,6 +16,8 @@ void PagedPanel::OnUnload() {
     pager.Reset();
     container->Clear();
     EndWaiting();
+    // Loaded again, as for another space, the list starts at its top.
+    if (auto* list = container->FindInParents<MyScrollView>()) list->ScrollToTop();
 }
 
 void PagedPanel::FollowSpace() {
