@@ -60,9 +60,8 @@ SceneObject* ListContainer::Build(const Builder& build) {
 void ListContainer::PrepareSpawned(QQuickItem* row) {
     Fit(row);
     auto* object = qobject_cast<SceneObject*>(row);
-    if (!building)
-        return Append(
-            {nullptr, object, {}, {}});  // Spawned by hand: it has no record to be built again from.
+    // Spawned by hand: it has no record to be built again from.
+    if (!building) return Append({nullptr, object, {}, {}});
     if (spawned) {
         qmlWarning(row) << "A record builds more than one row; the list keeps the first";
     } else {
@@ -111,11 +110,11 @@ void ListContainer::Refill(const std::function<void()>& fill) {
     fill();
     if (!held) return;
     SceneObject* row = entries.empty() ? nullptr : entries[std::min<size_t>(place, entries.size() - 1)].row;
-    auto* same = row && !control.isEmpty() ? row->findChild<QQuickItem*>(control) : nullptr;
-    if (QQuickItem* target = same && FocusHandoff::IsStop(same) ? same
-                             : row                              ? FocusHandoff::FirstStopIn(row)
-                                                                : nullptr)
-        return target->forceActiveFocus(Qt::TabFocusReason);
+    QQuickItem* target = row ? FocusHandoff::FirstStopIn(row) : nullptr;
+    if (auto* same = row && !control.isEmpty() ? row->findChild<QQuickItem*>(control) : nullptr;
+        same && FocusHandoff::IsStop(same))
+        target = same;
+    if (target) return target->forceActiveFocus(Qt::TabFocusReason);
     // No row to be on: beside the list, as when a row goes.
     FocusHandoff::ToNeighbour(this);
 }
