@@ -395,4 +395,26 @@ TEST_F(ScreenReaderJourney, AnAnsweredQuizLeavesItsOtherAnswersOutOfTheTabOrder)
     EXPECT_EQ(tabs, 2) << "from " << answer << ", by Quitter";
 }
 
+TEST_F(ScreenReaderJourney, TabReachesTheFriendsOfEveryPageAndTheirButtons) {
+    Launch();
+    SignIn("jubo");
+    QuitApp();
+    reader.StartApp();
+    for (const char* step : {"Menu", "Duel", "Défier un ami"}) {
+        reader.WaitForOnView("push button", step);
+        reader.TabTo(step);
+        reader.Keys({"Return"});
+    }
+    reader.WaitForOnView("push button", "Défier lila");
+    // Anatole is the last friend, on the second page.
+    reader.TabTo("Défier Anatole");
+    reader.Keys({"Tab"});
+    reader.WaitFor(
+        [](const Json& tree) {
+            const auto focused = ScreenReader::Focused(tree);
+            return focused && focused->node.value("name", "") == "Supprimer cet ami Anatole";
+        },
+        "the focus on Anatole's deletion");
+}
+
 }  // namespace

@@ -313,7 +313,7 @@ TEST_F(ContestTest, ASpacesListIsForLookingAndStartsOverInAnotherSpace) {
         Draw();  // Its wait, while the page is on its way.
         EXPECT_EQ(http->Reply("getpartnercontests", page), asking(0));
         ScrollToEnd("contestContainer");
-        EXPECT_EQ(http->Reply("getpartnercontests", ListOf("contests", {ContestOf("lot")})), asking(10));
+        EXPECT_EQ(http->Reply("getpartnercontests", ListOf("contests", {ContestOf("dernier")})), asking(10));
         Gui().Open("PartnerContestPanel");
         EXPECT_EQ(FindAll("ContestTile").size(), 11u);
     }

@@ -34,17 +34,21 @@ protected:
 };
 
 TEST_F(NewsTest, PagesToTheEndAndStartsOverWhenPulled) {
-    const std::vector<Json> page(5, NewsOf("n"));
-    EXPECT_EQ(Open(page, true), Page(0, 10));
+    const auto page = [](const char* id) {
+        std::vector<Json> news;
+        for (int row = 0; row < 5; ++row) news.push_back(NewsOf(id + QString::number(row)));
+        return news;
+    };
+    EXPECT_EQ(Open(page("n"), true), Page(0, 10));
     ScrollToEnd("actuContainer");
-    EXPECT_EQ(http->Reply("getnews", ListOf("news", page, true)), Page(10, 20));
+    EXPECT_EQ(http->Reply("getnews", ListOf("news", page("m"), true)), Page(10, 20));
     ScrollToEnd("actuContainer");
     const auto late = http->Take("getnews");
     EXPECT_EQ(late.body, Page(20, 30));
     EXPECT_EQ(FindAll("NewsRow").size(), 10u);
 
     Pull("actuContainer");
-    late.Reply(ListOf("news", page, true));
+    late.Reply(ListOf("news", page("l"), true));
     EXPECT_EQ(http->Reply("getnews", ListOf("news", {})), Page(0, 10));
     EXPECT_FALSE(IsVisible("NewsRow"));
     EXPECT_TRUE(Shows("Aucune actualité"));
