@@ -116,6 +116,72 @@ TEST_F(ScreenReaderJourney, TheFirstTabAtTheStartGoesToTheScreensFirstControl) {
     EXPECT_EQ(ScreenReader::Focused(tree)->node.value("name", ""), first->node.value("name", ""));
 }
 
+TEST_F(ScreenReaderJourney, WhatOpensOrClosesLeavesTheFocusOnAControlWhereThePlayerBegins) {
+    Launch();
+    SignIn("jubo");
+    QuitApp();
+    // The introduction shown again over the signed-in hub.
+    {
+        Preferences store(PersistentDataPath() + "/preferences.json");
+        Json configuration = Json::parse(store.GetString("configuration").toStdString());
+        configuration["accept"] = false;
+        store.SetString("configuration", QString::fromStdString(configuration.dump()));
+        store.Save();
+    }
+    reader.StartApp();
+    reader.WaitForOnView("push button", "Page suivante");
+    while (!ScreenReader::Find(reader.Tree(), "push button", "J'accepte")) {
+        reader.TabTo("Page suivante");
+        reader.Keys({"Return"});
+    }
+    reader.TabTo("J'accepte");
+    reader.Keys({"Return"});
+    const auto focusedOnce = [&](const QString& what) {
+        const Json tree =
+            reader.WaitFor([](const Json& tree) { return ScreenReader::Focused(tree).has_value(); }, what);
+        return ScreenReader::Focused(tree)->node.value("name", "");
+    };
+    // The hub begins on its choice of game, above the spaces.
+    EXPECT_EQ(focusedOnce("a focused control once the introduction is accepted"), "Football");
+    reader.TabTo("Boutique");
+    reader.Keys({"Return"});
+    reader.WaitForOnView("push button", "Acheter le pack");
+    EXPECT_EQ(focusedOnce("the shop"), "Acheter le pack");
+
+    // Opened from the keyboard: where each screen begins.
+    const struct {
+        QString entry, screen, first;
+    } screens[] = {
+        {"Mes statistiques", "Mes statistiques", "Notifications"},
+        {"Mon profil", "Palmarès", "Avatar précédent"},
+    };
+    for (const auto& one : screens) {
+        SCOPED_TRACE(one.entry.toStdString());
+        reader.TabTo("Menu");
+        reader.Keys({"Return"});
+        reader.WaitForOnView("panel", "Menu");
+        reader.TabTo(one.entry);
+        reader.Keys({"Return"});
+        reader.WaitFor(
+            [&](const Json& tree) {
+                return ScreenReader::Find(tree, "heading", one.screen) &&
+                       !ScreenReader::Find(tree, "panel", "Menu");
+            },
+            one.screen);
+        EXPECT_EQ(focusedOnce(one.entry), one.first.toStdString());
+    }
+    // The statistics drawer closes on Escape, as the menu does, and the app stays.
+    reader.TabTo("Mes statistiques");
+    reader.Keys({"Return"});
+    reader.WaitForOnView("panel", "Mes statistiques");
+    reader.Keys({"Escape"});
+    const Json closed = reader.WaitFor(
+        [](const Json& tree) { return !ScreenReader::Find(tree, "panel", "Mes statistiques").has_value(); },
+        "the drawer closed");
+    EXPECT_FALSE(ScreenReader::Find(closed, "dialog", "Vous partez déjà ?")) << "Escape went on to the app";
+    EXPECT_EQ(focusedOnce("the drawer's handle"), "Mes statistiques");
+}
+
 TEST_F(ScreenReaderJourney, TheMaintenanceNoticeIsAnAlertReadAlone) {
     Launch();
     SignIn("jubo");
