@@ -14,9 +14,11 @@ QString HeardName(QQuickItem* item) {
 
 /// Wholly within the window and every clipping item around it.
 bool IsOnView(const QQuickItem* item) {
-    const QRectF bounds = item->mapRectToScene(item->boundingRect());
+    const QRectF bounds = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
     for (const QQuickItem* around = item->parentItem(); around; around = around->parentItem())
-        if (around->clip() && !around->mapRectToScene(around->boundingRect()).contains(bounds)) return false;
+        if (around->clip() &&
+            !around->mapRectToScene(QRectF(0, 0, around->width(), around->height())).contains(bounds))
+            return false;
     return QRectF(QPointF(), item->window()->size()).contains(bounds);
 }
 

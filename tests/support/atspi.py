@@ -18,7 +18,8 @@ from gi.repository import Atspi, GLib  # noqa: E402
 
 
 # The X key names that the tests press.
-KEYSYMS = {"Tab": 0xFF09, "ISO_Left_Tab": 0xFE20, "Return": 0xFF0D, "space": 0x20, "Escape": 0xFF1B}
+KEYSYMS = {"Tab": 0xFF09, "ISO_Left_Tab": 0xFE20, "Return": 0xFF0D, "space": 0x20, "Escape": 0xFF1B,
+           "Left": 0xFF51, "Up": 0xFF52, "Right": 0xFF53, "Down": 0xFF54, "at": 0x40, "period": 0x2E}
 
 
 def application(name):
@@ -83,7 +84,9 @@ def main(command, name, *rest):
     elif command == "keys":
         point_at(app)
         for key in rest:
-            Atspi.generate_keyboard_event(KEYSYMS[key], None, Atspi.KeySynthType.SYM)
+            # A letter or a digit is its own keysym.
+            keysym = KEYSYMS[key] if key in KEYSYMS else ord(key)
+            Atspi.generate_keyboard_event(keysym, None, Atspi.KeySynthType.SYM)
     elif command == "press":
         for node in on_view(app):
             if node.get_name() == rest[0] and node.get_action_iface() is not None:

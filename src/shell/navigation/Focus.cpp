@@ -26,14 +26,18 @@ void Settle(QQuickItem* item) {
         if (child->isVisible()) Settle(child);
 }
 
+/// Where the item lies in the window: its own frame, which a text field's drawn text does not fill.
+QRectF Frame(const QQuickItem* item) {
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
 /// Every control of the scope, in Tab order.
 QList<QQuickItem*> Controls(QQuickItem* scope) {
     QList<QQuickItem*> controls;
-    QQuickItem* first = Next(scope, nullptr);
-    for (QQuickItem* item = first; item; item = Next(scope, item)) {
+    QQuickItem* const first = Next(scope, nullptr);
+    for (QQuickItem* item = first; item && controls.size() < StepLimit;) {
         controls << item;
-        if (controls.size() >= StepLimit) break;
-        if (Next(scope, item) == first) break;
+        if ((item = Next(scope, item)) == first) break;
     }
     return controls;
 }
@@ -49,8 +53,7 @@ bool IsMarked(const QQuickItem* item, const QQuickItem* scope, bool (FocusOrder:
 
 /// As a reader goes: a line above another first, then from left to right along a line.
 bool ReadsBefore(const QQuickItem* one, const QQuickItem* other) {
-    const QRectF a = one->mapRectToScene(one->boundingRect()),
-                 b = other->mapRectToScene(other->boundingRect());
+    const QRectF a = Frame(one), b = Frame(other);
     if (a.bottom() <= b.top() + Slack) return true;
     if (b.bottom() <= a.top() + Slack) return false;
     return a.left() < b.left();
@@ -68,9 +71,9 @@ bool IsReachable(const QQuickItem* item) {
 
 bool IsOnView(const QQuickItem* item) {
     if (!IsReachable(item)) return false;
-    const QRectF bounds = item->mapRectToScene(item->boundingRect()).adjusted(Slack, Slack, -Slack, -Slack);
+    const QRectF bounds = Frame(item).adjusted(Slack, Slack, -Slack, -Slack);
     for (const QQuickItem* around = item->parentItem(); around; around = around->parentItem())
-        if (around->clip() && !around->mapRectToScene(around->boundingRect()).contains(bounds)) return false;
+        if (around->clip() && !Frame(around).contains(bounds)) return false;
     return QRectF(QPointF(), item->window()->size()).contains(bounds);
 }
 
