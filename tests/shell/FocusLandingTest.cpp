@@ -109,6 +109,18 @@ const LandingCase LandingCases[] = {
          test.Advance();
      },
      "Un"},
+    {"ContestQuestionFromItsWayOut",
+     [](FocusLandingTest& test) {
+         test.SignIn();
+         test.Press(Qt::Key_Tab);
+         Gui().ShowPanel<DuelQuestionPanel>(
+             DuelQuestion{"q", 1, "Combien ?", {"Un", "Deux", "Trois", "Quatre"}, ""});
+         test.Advance();
+         test.PressOn("DuelQuestionPanel/ShowHome", Qt::Key_Shift);
+         test.socket->Push("api:duel-question-start-q");
+         test.Advance();
+     },
+     "Un"},
     {"WizardStepTwoOnItsFirstField",
      [](FocusLandingTest& test) {
          test.OpenWizard();

@@ -155,9 +155,11 @@ void FocusOrder::StepShown() {
         // A step of the layer that held the keys already: not one shown with the layer as it opens.
         if (!Focus::IsInside(item, top->Item()) || !Focus::IsInside(focused, top->Item())) return;
     } else {
-        // A step of the screen, while the player still is where the screen began.
-        if (!Input::Get().IsKeyboardInUse() || (focused != Focus::landed && Focus::IsOnControl(window)))
-            return;
+        // A step of the screen, while the player still is where the screen began, or was left on a way out
+        // by what went.
+        const bool hasMoved = focused != Focus::landed && Focus::IsOnControl(window) &&
+                              !Focus::IsMarked(focused, nullptr, &FocusOrder::Leaves);
+        if (!Input::Get().IsKeyboardInUse() || hasMoved) return;
     }
     // Once the step that it replaces has gone.
     QMetaObject::invokeMethod(
