@@ -77,6 +77,7 @@ Item {
             color: Theme.surface
             textColor: Theme.inkSoft
             handler: frame.closeHandler
+            FocusOrder.leaves: true
         }
     }
 }

@@ -228,6 +228,157 @@ TEST_F(ScreenReaderJourney, TheFirstTabAtTheStartGoesToTheScreensFirstControl) {
     EXPECT_EQ(ScreenReader::Focused(tree)->node.value("name", ""), first->node.value("name", ""));
 }
 
+TEST_F(ScreenReaderJourney, WhatOpensOrClosesLeavesTheFocusOnAControlWhereThePlayerBegins) {
+    Launch();
+    SignIn("jubo");
+    QuitApp();
+    // The introduction shown again over the signed-in hub.
+    {
+        Preferences store(PersistentDataPath() + "/preferences.json");
+        Json configuration = Json::parse(store.GetString("configuration").toStdString());
+        configuration["accept"] = false;
+        store.SetString("configuration", QString::fromStdString(configuration.dump()));
+        store.Save();
+    }
+    reader.StartApp();
+    reader.WaitForOnView("push button", "Page suivante");
+    while (!ScreenReader::Find(reader.Tree(), "push button", "J'accepte")) {
+        reader.TabTo("Page suivante");
+        reader.Keys({"Return"});
+    }
+    reader.TabTo("J'accepte");
+    reader.Keys({"Return"});
+    const auto focusedOnce = [&](const QString& what) {
+        const Json tree =
+            reader.WaitFor([](const Json& tree) { return ScreenReader::Focused(tree).has_value(); }, what);
+        return ScreenReader::Focused(tree)->node.value("name", "");
+    };
+    // The hub begins on its choice of game, above the spaces.
+    EXPECT_EQ(focusedOnce("a focused control once the introduction is accepted"), "Football");
+    reader.TabTo("Boutique");
+    reader.Keys({"Return"});
+    reader.WaitForOnView("push button", "Acheter le pack");
+    EXPECT_EQ(focusedOnce("the shop"), "Acheter le pack");
+
+    // Opened from the keyboard: where each screen begins.
+    const struct {
+        QString entry, screen, first;
+    } screens[] = {
+        {"Mes statistiques", "Mes statistiques", "Notifications"},
+        {"Mon profil", "Palmarès", "Avatar précédent"},
+    };
+    for (const auto& one : screens) {
+        SCOPED_TRACE(one.entry.toStdString());
+        reader.TabTo("Menu");
+        reader.Keys({"Return"});
+        reader.WaitForOnView("panel", "Menu");
+        reader.TabTo(one.entry);
+        reader.Keys({"Return"});
+        reader.WaitFor(
+            [&](const Json& tree) {
+                return ScreenReader::Find(tree, "heading", one.screen) &&
+                       !ScreenReader::Find(tree, "panel", "Menu");
+            },
+            one.screen);
+        EXPECT_EQ(focusedOnce(one.entry), one.first.toStdString());
+    }
+    // The statistics drawer closes on Escape, as the menu does, and the app stays.
+    reader.TabTo("Mes statistiques");
+    reader.Keys({"Return"});
+    reader.WaitForOnView("panel", "Mes statistiques");
+    reader.Keys({"Escape"});
+    const Json closed = reader.WaitFor(
+        [](const Json& tree) { return !ScreenReader::Find(tree, "panel", "Mes statistiques").has_value(); },
+        "the drawer closed");
+    EXPECT_FALSE(ScreenReader::Find(closed, "dialog", "Vous partez déjà ?")) << "Escape went on to the app";
+    EXPECT_EQ(focusedOnce("the drawer's handle"), "Mes statistiques");
+}
+
+TEST_F(ScreenReaderJourney, TheWizardsStepsAndTheDatePickerBeginOnTheirFirstFieldAndDay) {
+    StartAsGuest();
+    const auto focused = [&](const QString& what) {
+        const Json tree =
+            reader.WaitFor([](const Json& tree) { return ScreenReader::Focused(tree).has_value(); }, what);
+        return ScreenReader::Focused(tree)->node.value("name", "");
+    };
+    reader.TabTo("Se connecter");
+    reader.Keys({"Return"});
+    reader.WaitForOnView("push button", "Créer un compte");
+    reader.TabTo("Créer un compte");
+    reader.Keys({"Return"});
+    reader.WaitForOnView("dialog", "Créer un compte");
+    EXPECT_EQ(focused("the first step"), "Pseudo");
+
+    // The date picker: a year, a month, then the arrows across the days.
+    reader.TabTo("Choisir dans le calendrier");
+    reader.Keys({"Return"});
+    reader.WaitForOnView("dialog", "Date de naissance");
+    reader.TabTo("Avant");
+    reader.Keys({"Return", "Return"});
+    // Each page is one Tab stop, whose arrows move across it.
+    reader.TabTo("1990");
+    reader.Keys({"Right", "Right", "Down", "Down", "Down", "Return"});
+    reader.WaitForOnView("push button", "Avril");
+    EXPECT_EQ(focused("the months"), "Janvier");
+    reader.Keys({"Down", "Right", "Return"});
+    reader.WaitForOnView("push button", "30 avril 1998");
+    EXPECT_EQ(focused("the days"), "1 avril 1998");
+    reader.Keys({"Down", "Down", "Down", "Down", "Right"});
+    EXPECT_EQ(focused("the arrows' day"), "30 avril 1998");
+    reader.Keys({"Return"});
+    reader.WaitFor([](const Json& tree) { return !ScreenReader::Find(tree, "dialog", "Date de naissance"); },
+                   "the date picker closed");
+    EXPECT_EQ(focused("the picker's opener"), "Choisir dans le calendrier");
+
+    reader.TabTo("Pseudo");
+    reader.Keys({"j", "u", "b", "i", "l", "o"});
+    reader.TabTo("Suivant");
+    reader.Keys({"Return"});
+    reader.WaitForOnView("text", "E-mail");
+    EXPECT_EQ(focused("the second step"), "E-mail");
+    reader.Keys({"z", "o", "e", "at",  "x", "period", "f", "r", "Tab", "s", "e",     "c",
+                 "r", "e", "t", "Tab", "s", "e",      "c", "r", "e",   "t", "Return"});
+    reader.WaitForOnView("text", "Prénom");
+    EXPECT_EQ(focused("the third step, after Enter in the second's last field"), "Nom");
+}
+
+TEST_F(ScreenReaderJourney, TheContestQuestionBeginsOnItsFirstAnswer) {
+    Launch();
+    SignIn("jubo");
+    QuitApp();
+    reader.StartApp();
+    reader.WaitForOnView("radio button", "Football");
+    reader.TabTo("Football");
+    reader.Keys({"Right"});
+    reader.WaitForOnView("push button", "Aubelac Basket");
+    reader.TabTo("Aubelac Basket");
+    reader.Keys({"Return"});
+    // A space shows its products first.
+    reader.WaitForOnView("push button", "Concours");
+    reader.TabTo("Concours");
+    reader.Keys({"Return"});
+    reader.WaitForOnView("push button", "Le cadeau du jour de match");
+    reader.TabTo("Le cadeau du jour de match");
+    reader.Keys({"Return"});
+    reader.WaitForOnView("push button", "Participer");
+    reader.TabTo("Participer");
+    reader.Keys({"Return"});
+    const Json asked = reader.WaitForOnView("push button", "Abandonner");
+    const Json tree = reader.WaitFor(
+        [](const Json& tree) {
+            const auto focused = ScreenReader::Focused(tree);
+            return focused && focused->node.value("name", "") != "Participer";
+        },
+        "the question's focus");
+    const std::vector<ScreenReader::Heard> heard = ScreenReader::OnView(tree);
+    const auto first = std::ranges::find_if(
+        heard, [](const ScreenReader::Heard& one) { return one.node.value("role", "") == "push button"; });
+    ASSERT_NE(first, heard.end());
+    EXPECT_NE(ScreenReader::Focused(tree)->node.value("name", ""), "Abandonner");
+    EXPECT_EQ(ScreenReader::Focused(tree)->node.value("name", ""), first->node.value("name", ""))
+        << qPrintable(ScreenReader::Describe(asked));
+}
+
 TEST_F(ScreenReaderJourney, TheMaintenanceNoticeIsAnAlertReadAlone) {
     Launch();
     SignIn("jubo");

@@ -139,7 +139,7 @@ const LayerCase LayerCases[] = {
     {"StackedModals",
      [](LayersTest& test) {
          test.OpenWizardOverSignIn();
-         test.PressOn("InscriptionModal/user", Qt::Key_Escape);
+         test.Press(Qt::Key_Escape);
      },
      "AppQuitModal", "InscriptionModal/user", "AppQuitModal/OnStay", "InscriptionModal/OnBack",
      QAccessible::Dialog, "Vous partez déjà ?",
@@ -241,7 +241,7 @@ TEST_P(LayerTableTest, HoldsTheKeysAndTheReaderUntilItClosesAndThenGivesTheFocus
     Advance(1s);
     Draw();
     EXPECT_TRUE(layerCase.layer == "Draggable" || !layer->isVisible());
-    EXPECT_EQ(Focused(), opener) << "the focus is on " << Focused();
+    EXPECT_TRUE(IsInside(Focused(), opener)) << "the focus is on " << Focused();
     EXPECT_TRUE(std::ranges::any_of(OnView(), [&](const Heard& one) {
         return IsInside(one.item, Find<QQuickItem>(layerCase.covered));
     })) << "what was covered is not read again";
@@ -293,7 +293,6 @@ TEST_F(LayersTest, AScreenOpenedByTheKeyboardHasItsFirstControlFocused) {
     } cases[] = {
         {"own", "PartnerHomePanel"},
         {"GlobalDTRightMenuST/Mon profil", "ProfilePanel"},
-        {"GlobalDTRightMenuST/Mes statistiques", "MyStatsPanel"},
     };
     SignIn();
     for (const auto& [opener, screen] : cases) {
@@ -303,7 +302,6 @@ TEST_F(LayersTest, AScreenOpenedByTheKeyboardHasItsFirstControlFocused) {
         if (opener.startsWith("GlobalDTRightMenuST")) PressOn("GlobalTopMenuST/ShowMenu", Qt::Key_Return);
         Draw();
         PressOn(opener, Qt::Key_Return);
-        if (screen == "MyStatsPanel") http->Reply("getuserproducts", {{"products", Json::array()}});
         Advance(1s);
         ASSERT_EQ(Screen(), screen);
         EXPECT_TRUE(IsInside(Focused(), Find<QQuickItem>(screen))) << "the focus is on " << Focused();

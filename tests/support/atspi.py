@@ -30,8 +30,12 @@ KEYSYMS = {
     "Return": 0xFF0D,
     "space": 0x20,
     "Escape": 0xFF1B,
+    "Left": 0xFF51,
     "Up": 0xFF52,
+    "Right": 0xFF53,
     "Down": 0xFF54,
+    "at": 0x40,
+    "period": 0x2E,
 }
 
 
@@ -140,7 +144,9 @@ def main(command, name, *rest):
     elif command == "keys":
         point_at(app)
         for key in rest:
-            Atspi.generate_keyboard_event(KEYSYMS[key], None, Atspi.KeySynthType.SYM)
+            # A letter or a digit is its own keysym.
+            keysym = KEYSYMS[key] if key in KEYSYMS else ord(key)
+            Atspi.generate_keyboard_event(keysym, None, Atspi.KeySynthType.SYM)
     elif command == "type":
         point_at(app)
         Atspi.generate_keyboard_event(0, rest[0], Atspi.KeySynthType.STRING)

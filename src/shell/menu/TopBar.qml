@@ -29,6 +29,7 @@ SceneObject {
         IconButton {
             text: "Retour aux espaces"
             handler: "ShowHomePartner"
+            FocusOrder.leaves: true
 
             Art { id: logoPicture; anchors.centerIn: parent; art: "logo"; size: Theme.iconLarge }
         }

@@ -124,12 +124,18 @@ void LayerStack::Closed(Layer* layer) {
     Announce(window, QAccessible::ObjectReorder);
     Layer* top = Top();
     if (top && IsDrawnAbove(top->Item(), layer->Item())) return;  // It was not the one on top.
-    if (Focus::IsReachable(opener) && (!top || HoldsKeys(*top, opener)))
+    // An opener that is no control, as the window itself before any key, would leave a reader hearing
+    // nothing.
+    if (Focus::IsControlOnView(opener) && (!top || HoldsKeys(*top, opener)))
         opener->forceActiveFocus(Qt::OtherFocusReason);
     else if (top)
         FocusInto(*top);
-    else if (!Focus::IsReachable(window->activeFocusItem()))
-        Focus::OnFirst(window->contentItem());
+    else if (!Focus::IsOnControl(window))
+        Focus::OnScreen(screen ? screen.data() : window->contentItem());
+}
+
+void LayerStack::SetScreen(QQuickItem* current) {
+    screen = current;
 }
 
 bool LayerStack::HoldsKeys(const Layer& top, const QQuickItem* focused) const {
@@ -140,8 +146,11 @@ void LayerStack::FocusInto(Layer& layer) {
     if (HoldsKeys(layer, window->activeFocusItem())) return;
     if (layer.KeysTo())
         layer.KeysTo()->forceActiveFocus(Qt::OtherFocusReason);
-    else if (!Focus::OnFirst(layer.Item()))
-        layer.Item()->forceActiveFocus(Qt::OtherFocusReason);
+    else if (!Focus::OnFirst(layer.Item())) {
+        // Nothing to begin with but a way out: the way out, rather than no control at all.
+        QQuickItem* any = Focus::Next(layer.Item(), nullptr);
+        (any ? any : layer.Item())->forceActiveFocus(Qt::OtherFocusReason);
+    }
 }
 
 void LayerStack::Drop(Layer* layer) {
