@@ -177,7 +177,7 @@ const LandingCase LandingCases[] = {
          while (test.IsVisible("IntroModal/next")) test.PressOn("IntroModal/next", Qt::Key_Return);
          test.PressOn("IntroModal/OnAccept", Qt::Key_Return);
      },
-     "JuboLark"},
+     "Football"},  // The choice of the spaces' sport, above them.
     {"ShopOnItsFirstOffer",
      [](FocusLandingTest& test) {
          test.SignIn();
