@@ -64,22 +64,21 @@ DropdownBase {
             }
         }
         popup: T.Popup {
-            id: list
-
             y: combo.height
             width: combo.width
             height: Math.min(combo.count, 5.5) * Theme.touch + 2 * padding
             padding: Theme.stroke
             margins: Theme.gapSmall
             background: FieldFrame { focused: true }
-            onOpened: choices.tellFocus()
             onClosed: field.tellFocus(combo)
             // The open list is read as the list of its field, not as a dialog that holds one.
-            Component.onCompleted: list.contentItem.parent.Accessible.ignored = true
+            Component.onCompleted: contentItem.parent.Accessible.ignored = true
+            // No ids in here: the popup's parts are built when it first opens.
             contentItem: ListView {
-                id: choices
-
-                function tellFocus() { if (list.opened) field.tellFocus(choices.currentItem ?? choices) }
+                function tellFocus() {
+                    if (combo.popup.visible)
+                        field.tellFocus(currentItem ?? combo.popup.contentItem)
+                }
 
                 // The field keeps the keys, and Escape closes the list alone.
                 Layer.open: true
@@ -92,6 +91,7 @@ DropdownBase {
                 // Until an arrow highlights a choice, the focus is on the list.
                 Accessible.focused: combo.highlightedIndex < 0
                 onCurrentItemChanged: tellFocus()
+                onVisibleChanged: if (visible) tellFocus()
                 model: combo.popup.visible ? combo.delegateModel : null
                 currentIndex: combo.highlightedIndex
                 highlightMoveDuration: 0
