@@ -1,5 +1,6 @@
 #include "PartnerSamples.h"
 #include "partners/news/Actuality.h"
+#include "platform/services/Heap.h"
 
 namespace {
 
@@ -123,6 +124,37 @@ TEST_F(NewsTest, AClipGivesBackItsDecoderOnceEndedOrLeftAndGoesOnWhereItWasLeft)
         video->FinishPreparing(6s);
         video->ReachEnd();
     }
+}
+
+TEST_F(NewsTest, AClipHandsItsPagesBackAfterItEndsAndOnceMoreAfterItsScreenIsLeft) {
+    Open({NewsOf("clip", {{"image", ""}, {"videoURL", "https://clips.example/a.mp4"}})});
+    const int before = Heap::TimesReturned();
+    const auto returnedAfter = [&](Seconds wait) {
+        Advance(wait);
+        return Heap::TimesReturned() - before;
+    };
+    Tap("Thumbnail");
+    video->FinishPreparing(6s);
+    video->ReachEnd();
+    EXPECT_EQ(returnedAfter(0.5s), 0) << "the decoder's threads are given time to wind down";
+    EXPECT_EQ(returnedAfter(0.6s), 1);
+
+    // The feed stays built behind the hub; what the hub builds in the heap the clip left goes back too.
+    Tap("ShowHomePartner");
+    EXPECT_EQ(returnedAfter(1.1s), 2);
+    Tap("Actus");
+    Tap("ShowHomePartner");
+    EXPECT_EQ(returnedAfter(1.1s), 2) << "a screen left with no clip played since costs nothing";
+
+    // A playing clip whose row a refresh destroys: the player goes with the row, and its pages go back once.
+    Tap("Actus");
+    Tap("Thumbnail");
+    video->FinishPreparing(6s);
+    Pull("actuContainer");
+    http->Reply("getnews", ListOf("news", {NewsOf("other")}));
+    EXPECT_TRUE(FindAll("VideoContainer").empty());
+    EXPECT_FALSE(video->IsPlaying());
+    EXPECT_EQ(returnedAfter(1.1s), 3);
 }
 
 TEST_F(NewsTest, APictureLeadsToItsPageInItsSpace) {
