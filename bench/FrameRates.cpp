@@ -149,6 +149,46 @@ protected:
         Table::PrintAside("balls that scored", QString("%1 of %2").arg(hits).arg(BallTurns));
     }
 
+    /// Pages the list to its end, then scrolls stretches of it at a finger's speed, turn by turn with the
+    /// bare list.
+    void ScrollThrough(const LongList& kind) {
+        BareScene bare("BareList", Window()->size(), {{"speed", ScrollSpeed}});
+        server.Post("inflate", kind.inflate);
+        kind.open();
+        auto* list = Find<ListContainer>(kind.container);
+        QQuickItem* view = list;
+        while (!view->inherits("QQuickFlickable")) view = view->parentItem();
+        const auto end = [&] { return view->property("contentHeight").toDouble() - view->height(); };
+        const auto paging = TimeFrames(Window(), [&] {
+            RunUntilFrame(Window(), [&] {
+                view->setProperty("contentY", end());
+                Window()->update();
+                return list->RowCount() >= LongRows;
+            });
+        });
+        RunFor(WarmUp);
+
+        // Stretches from the top to the end of the list, one a turn: the whole would take more than a minute.
+        const double stretch = ScrollSpeed * BareTime.count();
+        Turns turns;
+        turns.Take(ScrollTurns, Window(), bare, [&](int turn) {
+            const double from = std::max(0.0, end() - stretch) * turn / (ScrollTurns - 1);
+            view->setProperty("contentY", from);
+            RunFor(WarmUp);
+            return TimeFrames(Window(), [&] {
+                Animate(Window(), BareTime, [&](double time) {
+                    view->setProperty("contentY", std::min(end(), from + ScrollSpeed * time));
+                });
+            });
+        });
+        Compare(QString("Scrolling %1 %2 rows").arg(LongRows).arg(kind.name), turns);
+        const double longestPaging = Percentile(paging, 1);
+        QString name = kind.name;
+        name[0] = name[0].toUpper();
+        Table::Print(QString("%1, longest frame while its %2 pages came").arg(name).arg(LongRows / 10),
+                     Amount(longestPaging, "ms"), "", "at most 50 ms", longestPaging <= 50);
+    }
+
     void Drag(QPoint from, QPoint by, Seconds duration) {
         QTest::mousePress(Window(), Qt::LeftButton, {}, from);
         Animate(Window(), duration,
@@ -179,38 +219,13 @@ TEST_F(FrameRates, Football) {
 }
 
 TEST_F(FrameRates, News) {
-    constexpr int rows = 500;
-    BareScene bare("BareList", Window()->size(), {{"speed", ScrollSpeed}});
-    server.Post("inflate", {{"news", rows}});
-    Tap("Actus");
-    WaitForScreen("HomeActuPanel");
-    auto* list = Find<ListContainer>("actuContainer");
-    QQuickItem* view = list;
-    while (!view->inherits("QQuickFlickable")) view = view->parentItem();
-    const auto end = [&] { return view->property("contentHeight").toDouble() - view->height(); };
-    const auto paging = TimeFrames(Window(), [&] {
-        RunUntilFrame(Window(), [&] {
-            view->setProperty("contentY", end());
-            Window()->update();
-            return list->RowCount() >= rows;
-        });
-    });
-    RunFor(WarmUp);
+    ScrollThrough(Feed());
+}
 
-    // Stretches from the top to the end of the feed, one a turn: the whole would take more than a minute.
-    const double stretch = ScrollSpeed * BareTime.count();
-    Turns turns;
-    turns.Take(ScrollTurns, Window(), bare, [&](int turn) {
-        const double from = (end() - stretch) * turn / (ScrollTurns - 1);
-        view->setProperty("contentY", from);
-        RunFor(WarmUp);
-        return TimeFrames(Window(), [&] {
-            Animate(Window(), BareTime,
-                    [&](double time) { view->setProperty("contentY", from + ScrollSpeed * time); });
-        });
-    });
-    Compare(QString("Scrolling %1 news rows").arg(rows), turns);
-    const double longestPaging = Percentile(paging, 1);
-    Table::Print("News, longest frame while its 50 pages came", Amount(longestPaging, "ms"), "",
-                 "at most 50 ms", longestPaging <= 50);
+TEST_F(FrameRates, Leaderboard) {
+    ScrollThrough(Ranking());
+}
+
+TEST_F(FrameRates, Friends) {
+    ScrollThrough(Friends());
 }

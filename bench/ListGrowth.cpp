@@ -12,7 +12,7 @@ using Table::Amount;
 
 namespace {
 
-constexpr int Rows = 500;
+constexpr int Rows = Bench::LongRows;
 /// Points a second on the way: fast enough to pass every row in a few seconds, slow enough to show each.
 constexpr double TravelSpeed = 20000;
 constexpr Seconds SettlingTime = 2s;
@@ -121,13 +121,30 @@ protected:
         Bench::SetUp();
         // The harness keeps every line of the log, which the app does not.
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-        server.Post("inflate", {{"news", Rows}});
-        RunFor(SettlingTime);
     }
-    ListContainer* Open() {
-        Tap("Actus");
-        WaitForScreen("HomeActuPanel");
-        return Find<ListContainer>("actuContainer");
+    ListContainer* Open(const LongList& kind) {
+        server.Post("inflate", kind.inflate);
+        RunFor(SettlingTime);
+        kind.open();
+        return Find<ListContainer>(kind.container);
+    }
+    ListContainer* Open() { return Open(Feed()); }
+
+    /// What the list holds once paged to its end and back, against the bare list.
+    void MeasureGrowth(const LongList& kind) {
+        const Growth bare = BareGrowth();
+        const double before = Resident();
+        ListContainer* list = Open(kind);
+        RunFor(SettlingTime);
+        const double shown = Resident();
+        LoadWhole(Window(), list);
+        const Growth ours{Resident() - before, Resident() - shown};
+        Table::Print(QString("Growth over %1 %2 rows, to the end and back").arg(Rows).arg(kind.name),
+                     Amount(ours.whole, "MB"), "bare list " + Amount(bare.whole, "MB"), "at most 2 x",
+                     ours.whole <= 2 * bare.whole);
+        Table::PrintAside("from the first rows on view: ours, bare",
+                          Amount(ours.afterFirstView, "MB, ") + Amount(bare.afterFirstView, "MB"));
+        Table::PrintAside("rows built at the end of it", QString::number(list->Rows().size()));
     }
 };
 
@@ -167,16 +184,13 @@ TEST(BothScales, Refreshes) {
 }
 
 TEST_F(LongFeed, ListGrowth) {
-    const Growth bare = BareGrowth();
-    const double before = Resident();
-    ListContainer* list = Open();
-    RunFor(SettlingTime);
-    const double shown = Resident();
-    LoadWhole(Window(), list);
-    const Growth ours{Resident() - before, Resident() - shown};
-    Table::Print(QString("Growth over %1 news rows, to the end and back").arg(Rows), Amount(ours.whole, "MB"),
-                 "bare list " + Amount(bare.whole, "MB"), "at most 2 x", ours.whole <= 2 * bare.whole);
-    Table::PrintAside("from the first rows on view: ours, bare",
-                      Amount(ours.afterFirstView, "MB, ") + Amount(bare.afterFirstView, "MB"));
-    Table::PrintAside("rows built at the end of it", QString::number(list->Rows().size()));
+    MeasureGrowth(Feed());
+}
+
+TEST_F(LongFeed, LeaderboardGrowth) {
+    MeasureGrowth(Ranking());
+}
+
+TEST_F(LongFeed, FriendsGrowth) {
+    MeasureGrowth(Friends());
 }

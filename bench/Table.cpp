@@ -10,7 +10,7 @@ namespace {
 void PrintCells(const QString& figure, const QString& measured, const QString& reference = {},
                 const QString& bar = {}, const QString& verdict = {}) {
     const QString line = QString("%1 %2 %3 %4 %5")
-                             .arg(figure, -44)
+                             .arg(figure, -52)
                              .arg(measured, -22)
                              .arg(reference, -26)
                              .arg(bar, -18)

@@ -86,3 +86,29 @@ test("each space's text is readable on its colour", () => {
     assert.ok(Math.max(ratio, 1 / ratio) >= 4.5, id);
   }
 });
+
+test('inflate makes every long list as long as asked, each row once, for its pages to come in turn', async (t) => {
+  const server = await startServer(t);
+  const app = await server.app('jubo');
+  const rows = 500;
+  await server.post('dev/inflate', { players: rows, friends: rows, products: rows, notifs: rows, purchases: rows });
+
+  const paged = async (ask, key) => {
+    const names = [];
+    for (let skip = 0; ; skip += 10) {
+      const reply = await ask({ skip, limit: skip + 10 });
+      names.push(...reply[key].map((row) => row.id ?? row.username));
+      if (!reply.hasMore) return names;
+    }
+  };
+  const ranked = await paged((range) => server.post('api/getleaderboard', { league: '', ...range }), 'leaderboards');
+  const friends = await paged((range) => app.ask('api:getfriends', range), 'friends');
+  // Five hundred friends and jubo make one player more.
+  assert.deepEqual([ranked.length, new Set(ranked).size], [rows + 1, rows + 1]);
+  assert.deepEqual([friends.length, new Set(friends).size], [rows, rows]);
+  assert.ok(!friends.includes(app.credentials.appUUID), 'jubo is no friend of his own');
+  assert.equal((await server.post('api/getpartnerproducts', { namespace: 'aubelac' })).products.length, rows);
+  assert.equal((await app.ask('api:notif-get')).notifs.length, rows);
+  assert.equal((await app.post('getuserproducts')).products.length, rows);
+  assert.deepEqual((await server.request('dev/report')).problems, []);
+});

@@ -11,5 +11,5 @@ ModalFrame {
 
     TextLabel { id: body; centered: true }
     JuboButton { id: stay }
-    PlainButton { id: leave; textColor: Theme.danger }
+    PlainButton { id: leave; textColor: Theme.danger; FocusOrder.leaves: true }
 }

@@ -49,11 +49,13 @@ DropdownBase {
             height: Theme.touch
             leftPadding: Theme.gap
             rightPadding: Theme.gap
-            // One choice of the list, and whether it is the chosen one.
+            // One choice of the list. The field keeps the keys, so the reader is told of the highlighted
+            // choice as the focus, selected, as the arrows move it; it opens on the chosen one.
             Accessible.role: Accessible.ListItem
             Accessible.name: option.modelData
             Accessible.selectable: true
-            Accessible.selected: option.index === field.value
+            Accessible.selected: option.index === combo.highlightedIndex
+            Accessible.focused: option.index === combo.highlightedIndex
             contentItem: TextLabel { text: option.modelData; bold: option.index === field.value; maxLines: 1; Accessible.ignored: true }
             background: Rectangle {
                 visible: option.down || option.index === combo.highlightedIndex
@@ -68,7 +70,16 @@ DropdownBase {
             padding: Theme.stroke
             margins: Theme.gapSmall
             background: FieldFrame { focused: true }
+            onClosed: field.tellFocus(combo)
+            // The open list is read as the list of its field, not as a dialog that holds one.
+            Component.onCompleted: contentItem.parent.Accessible.ignored = true
+            // No ids in here: the popup's parts are built when it first opens.
             contentItem: ListView {
+                function tellFocus() {
+                    if (combo.popup.visible)
+                        field.tellFocus(currentItem ?? combo.popup.contentItem)
+                }
+
                 // The field keeps the keys, and Escape closes the list alone.
                 Layer.open: true
                 Layer.keysTo: combo
@@ -77,6 +88,10 @@ DropdownBase {
                 clip: true
                 Accessible.role: Accessible.List
                 Accessible.name: combo.Accessible.name
+                // Until an arrow highlights a choice, the focus is on the list.
+                Accessible.focused: combo.highlightedIndex < 0
+                onCurrentItemChanged: tellFocus()
+                onVisibleChanged: if (visible) tellFocus()
                 model: combo.popup.visible ? combo.delegateModel : null
                 currentIndex: combo.highlightedIndex
                 highlightMoveDuration: 0

@@ -15,9 +15,15 @@ Item {
     property string spokenTitle: title
     /// A press outside the dialog runs `closeHandler` too.
     property bool closesOnOutsidePress: false
-    /// The dialog keeps below a notification banner and the connection notice, so that its title and its
-    /// cross stay in reach.
-    readonly property real dialogTop: Math.max(Theme.gapMedium, mapFromItem(null, 0, Math.max(Theme.bannerBottom, Theme.noticeBottom)).y + Theme.gapSmall)
+    /// The dialog keeps below the top bar, a notification banner and the connection notice, so that its title
+    /// and its cross stay in sight and in reach.
+    readonly property real dialogTop: Math.max(Theme.gapMedium, mapFromItem(null, 0, Theme.dialogTop).y)
+    readonly property real room: height - dialogTop - Theme.gapMedium
+    readonly property real naturalHeight: list.implicitHeight + 2 * Theme.gapSmall
+    /// A dialog taller than its room is drawn smaller, so that every control stays whole, as a banner comes
+    /// over a tall one on a small phone; only below this share does it scroll instead.
+    readonly property real leastFit: 0.8
+    readonly property real fit: Math.max(leastFit, Math.min(1, room / naturalHeight))
 
     anchors.fill: parent
     // Over the rest of the window while on view: the keys and the screen reader stay in it.
@@ -39,9 +45,11 @@ Item {
     Graphic {
         id: dialog
         x: Math.round((frame.width - width) / 2)
-        y: Math.max(frame.dialogTop, Math.round((frame.height - height) / 2))
+        y: Math.max(frame.dialogTop, Math.round((frame.height - height * frame.fit) / 2))
         width: Math.min(frame.width - 2 * Theme.gapMedium, Theme.dialogWidth)
-        height: Math.min(frame.height - frame.dialogTop - Theme.gapMedium, list.implicitHeight + 2 * Theme.gapSmall)
+        height: Math.min(frame.naturalHeight, frame.room / frame.fit)
+        // From its top edge, so that it starts where it is placed; its own `scale` is for its entrance.
+        transform: Scale { origin.x: dialog.width / 2; xScale: frame.fit; yScale: frame.fit }
         tappable: true
         Accessible.role: Accessible.Dialog
         Accessible.name: frame.spokenTitle
@@ -69,6 +77,7 @@ Item {
             color: Theme.surface
             textColor: Theme.inkSoft
             handler: frame.closeHandler
+            FocusOrder.leaves: true
         }
     }
 }

@@ -23,8 +23,9 @@ ButtonBase {
     fontSize: Theme.fontBody
     implicitWidth: Theme.touch
     implicitHeight: Theme.touch
-    // Until the focus leaves it, a control that stops taking taps keeps its place in the Tab order.
-    activeFocusOnTab: interactable || activeFocus
+    // Until the focus leaves it, a control that stops taking taps, or that a tap no longer changes, keeps its
+    // place in the Tab order.
+    activeFocusOnTab: acting || activeFocus
     focusRing: true
     Accessible.role: checkable ? checkRole : acting ? Accessible.Button : Accessible.StaticText
     Accessible.name: heardName

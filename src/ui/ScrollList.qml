@@ -16,14 +16,27 @@ MyScrollView {
         if (!scrollHandler || !visible)
             return;
         const range = flick.contentHeight - flick.height;
-        invoke(scrollHandler, range > 1 ? (range - flick.contentY - 1) / range : 0);
+        invoke(scrollHandler, range > 1 && !isFocusAtEnd() ? (range - flick.contentY - 1) / range : 0);
     }
 
-    function reveal(item: Item): void {
+    function holds(item: Item): bool {
         let above = item;
         while (above && above !== column)
             above = above.parent;
-        if (!above)
+        return above !== null;
+    }
+
+    // The keyboard's focus (where a reader's move takes it too) on the last rows of a list: the list is at its
+    // end for its pages as much as when the wheel brings it there, so that Tab goes on into the next one.
+    function isFocusAtEnd(): bool {
+        let above = focusedItem;
+        while (above && above !== column && !(above instanceof ListContainer))
+            above = above.parent;
+        return above instanceof ListContainer && above.isNearEnd(focusedItem);
+    }
+
+    function reveal(item: Item): void {
+        if (!item || !holds(item))
             return;
         const top = item.mapToItem(flick.contentItem, 0, 0).y;
         const wanted = Math.min(Math.max(flick.contentY, top + item.height + Theme.gap - flick.height), top - Theme.iconLarge);
@@ -33,7 +46,12 @@ MyScrollView {
     implicitHeight: flick.contentHeight
     dragging: flick.dragging
     onTopRequested: flick.contentY = 0
-    onFocusedItemChanged: reveal(focusedItem)
+    onFocusedItemChanged: {
+        reveal(focusedItem);
+        // Not otherwise: the rows may not be laid out yet, and a list that looks too short is at its end.
+        if (isFocusAtEnd())
+            report();
+    }
     onVisibleChanged: if (scrollHandler) reportSoon.restart()
 
     // A list too short to scroll is at its end as well; it says so once its layout has settled.
@@ -47,6 +65,8 @@ MyScrollView {
         flickableDirection: Flickable.VerticalFlick
         boundsBehavior: list.refreshHandler ? Flickable.DragOverBounds : Flickable.StopAtBounds
         onContentYChanged: list.report()
+        // A window made smaller leaves the control that the keyboard is on in sight.
+        onHeightChanged: if (KeyboardUse.inUse) list.reveal(list.focusedItem)
         onContentHeightChanged: if (list.scrollHandler) reportSoon.restart()
         onDragEnded: if (list.pullShare >= 1) list.pull()
 

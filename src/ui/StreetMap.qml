@@ -18,6 +18,8 @@ MapView {
     ground: groundLayer
     spawnArea: markerLayer
     flightMilliseconds: Theme.slow
+    // It comes once the screen is on view: the player begins on it.
+    FocusOrder.step: true
     markerTemplate: MapMarker {
         id: marker
 

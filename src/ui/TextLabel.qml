@@ -23,7 +23,8 @@ LabelBase {
     focusRingOutset: Theme.gapTiny
     Accessible.role: takesTaps ? Accessible.Link : Accessible.StaticText
     Accessible.name: heardText
-    Accessible.ignored: told
+    // Told by the button around it, or heard with the other words of its phrase.
+    Accessible.ignored: told || parent?.phrase === true
 
     Text {
         id: glyphs

@@ -25,11 +25,13 @@ QtObject {
     property color accent: mint
     property color accentSecond: banana
     property color accentText: ink
-    // The lower edge of the notification banner in the window while one shows, else 0: the banner keeps it up
-    // to date, and the dialogs keep below it.
+    // The lower edges, in the window, of what the dialogs keep below while it shows, else 0: the top bar, the
+    // notification banner and the connection notice over a wait. Each keeps its own up to date.
+    property real barBottom: 0
     property real bannerBottom: 0
-    /// The lower edge of the connection notice over a wait, in window coordinates; 0 while it is off.
     property real noticeBottom: 0
+    /// Where a dialog's room begins in the window.
+    readonly property real dialogTop: Math.max(barBottom, bannerBottom, noticeBottom) + gapSmall
 
     readonly property real dimmed: 0.4
     readonly property real edgeDarkness: 1.25

@@ -27,6 +27,8 @@ ToastHost {
             color: Theme.surface
             fontSize: Theme.fontSmall
             centered: true
+            // The alert says it as it shows.
+            Accessible.ignored: true
         }
     }
 }

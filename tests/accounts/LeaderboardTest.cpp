@@ -7,7 +7,7 @@ Json Page(int firstRank, int count, bool hasMore) {
     for (int rank = firstRank; rank < firstRank + count; ++rank)
         rows.push_back({{"avatarUser", "gone"},
                         {"league", rank == 1 ? "gold" : "gone"},
-                        {"username", "joueur"},
+                        {"username", "joueur" + std::to_string(rank)},
                         {"points", 1234},
                         {"order", rank}});
     return {{"leaderboards", rows}, {"hasMore", hasMore}};

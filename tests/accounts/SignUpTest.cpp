@@ -131,6 +131,23 @@ TEST_F(SignUpTest, TheStepButtonsKeepTheirPlaceFromStepToStep) {
     EXPECT_EQ(heights.size(), 1) << heights.size() << " different heights over the steps";
 }
 
+TEST_F(SignUpTest, EveryStepKeepsItsControlsWholeAndBelowTheTopBarAtBothSizes) {
+    for (const QSize size : {Window()->size(), Window()->minimumSize()}) {
+        SCOPED_TRACE(qPrintable(QString("%1 × %2").arg(size.width()).arg(size.height())));
+        Window()->resize(size);
+        OpenWizard();
+        FillWizard();
+        while (Text("pageText") != "Étape 1/5") Tap("PagePrevious");
+        while (true) {
+            Draw();
+            EXPECT_THAT(CutControls("InscriptionModal"), testing::IsEmpty()) << qPrintable(Text("pageText"));
+            if (IsVisible("CGU")) break;
+            Tap("PageNext");
+        }
+        Tap("InscriptionModal/Fermer");
+    }
+}
+
 TEST_F(SignUpTest, ARefusedSignInLeavesTheWizardOpenAndReopeningEmptiesIt) {
     OpenWizard();
     FillWizard();

@@ -1,5 +1,7 @@
 #include <QFile>
 
+#include "platform/scene/SceneManager.h"
+#include "platform/services/Toast.h"
 #include "support/ScreenTest.h"
 
 namespace {
@@ -76,6 +78,31 @@ TEST_F(SponsorVideoTest, EachVideoOfARunSendsItsThreeReportsOnce) {
         EXPECT_EQ(Screen(), "PartnerHomePanel");
     }
     EXPECT_EQ(analytics->Events("user_activation").size(), 6);
+}
+
+TEST_F(SponsorVideoTest, TheTipsOfTheDownloadGoWhenTheClipStarts) {
+    const auto* host = SceneManager::Current()->findChild<ToastHost*>();
+    const auto onView = [host] {
+        return host->property("showing").toBool() ? host->property("message").toString() : "";
+    };
+    Open();
+    Advance(10.5s);
+    const QString tip = onView();
+    EXPECT_FALSE(tip.isEmpty());
+    Deliver();
+    WaitForPlayback();
+    Advance(0.3s);
+    EXPECT_EQ(onView(), "") << "the tip on view goes";
+
+    video->FinishPreparing(20s);
+    Advance(2.7s);
+    Tap("videoInteraction");
+    const QString caught = onView();
+    for (Seconds time = 0s; time < 10s; time += 0.1s) {
+        EXPECT_THAT(onView(), testing::AnyOf(caught, "")) << "no tip waits for its turn";
+        Advance(0.1s);
+    }
+    EXPECT_FALSE(caught.isEmpty());
 }
 
 TEST_F(SponsorVideoTest, ARandomBananaComesBetweenFiveAndTwentyNineSeconds) {

@@ -127,6 +127,53 @@ TEST_F(FrozenServer, EveryChangeThePlayerStartsWaitsTakesNoSecondTapAndSaysSoAft
         EXPECT_TRUE(walked.contains(repro)) << repro;
 }
 
+TEST_F(FrozenServer, EveryChangeThatCannotLeaveThePhoneEndsNotMadeWithinItsPatienceAndNeverLeavesLater) {
+    // Sent without a reply, or as a step of a round: nobody waits for them.
+    const QStringList unawaited{"enter-namespace", "announcements-viewed", "forgot",
+                                "view-regie",      "api:cancelinviteduel", "api:notif-on",
+                                "api:notif-off",   "api:duel-leavequeue"};
+    for (const Exchange& exchange : exchanges) {
+        const QString name = WireName(exchange.name);
+        if (exchange.kind != Exchange::Request || EffectOf(name) != Effect::Change ||
+            unawaited.contains(name) || name.contains("-ready-") || name.contains("-answer-") ||
+            name.contains("-leave-"))
+            continue;
+        SCOPED_TRACE(qPrintable(name));
+        Config().ClearCredentials();
+        SignIn();
+        Settle();
+        const bool overSocket = name.startsWith("api:");
+        // No network: the socket is down, and every connection for a post is refused.
+        if (overSocket) socket->SetConnected(false);
+        toasts.clear();
+        const int tapsBefore = Taps();
+        exchange.provoke();
+        AnswerAllBut(name, true);
+        ASSERT_EQ(Sent(name), 1);
+        const QPointer<Graphic> control = Taps() > tapsBefore ? TappedControl() : nullptr;
+        // The server answers the rest, so that only the change meets no network.
+        for (Seconds spent{}; spent < ChangePatience; spent += 1s) {
+            while (http->Count(name)) http->Take(name).GiveNoResponse();
+            AnswerAllBut(name);
+            Advance(1s);
+        }
+        EXPECT_EQ(Sent(name), 0) << "no longer sent, nor waiting to be";
+        ASSERT_FALSE(toasts.isEmpty()) << "the player is told";
+        for (const QString& told : toasts)
+            EXPECT_FALSE(told.contains("pouvons pas savoir") || told.contains("perdue"))
+                << "surely not made: " << qPrintable(told);
+        EXPECT_FALSE(Busy().IsShown() && !Busy().IsCancellable()) << "no overlay is left that none can close";
+        if (control && control->IsActive()) EXPECT_TRUE(control->IsInteractable()) << "it may be tried again";
+        if (overSocket) {
+            socket->SetConnected(true);
+            Advance();
+            EXPECT_EQ(Sent(name), 0) << "what was given up never leaves";
+        }
+        Settle();
+        GoHome();
+    }
+}
+
 TEST_F(FrozenServer, EveryChangeWhoseReplyIsLostEndsAsTheServerEndedIt) {
     enum class Ending { Done, NotDone, CannotTell };
     using Samples::ContestOf, Samples::ListOf, Samples::QuestionOf;

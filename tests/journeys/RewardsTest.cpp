@@ -1,3 +1,4 @@
+#include "platform/widgets/ListContainer.h"
 #include "support/Journey.h"
 
 namespace {
@@ -7,6 +8,13 @@ protected:
     void WaitForBananas(int count) {
         WaitFor([&] { return Text("bananas") == QString::number(count); },
                 QString::number(count) + " bananas");
+    }
+    /// The names of the friends' rows, in their order, on view or not.
+    QStringList Friends() const {
+        QStringList names;
+        for (const SceneObject* row : Find<ListContainer>("friendContainer")->Rows())
+            if (const auto* name = row->findChild<Label*>("FriendText")) names << name->Text();
+        return names;
     }
 };
 
@@ -82,6 +90,32 @@ TEST_F(RewardsJourney, APushReachesTheBannerTheBellAndTheList) {
     WaitForScreen("NotifsPanel");
     WaitFor([this] { return !IsVisible("NotifBanner/NotifBubble"); }, "the banner to go");
     EXPECT_TRUE(Shows("Léo: On se voit au stade ?"));
+}
+
+TEST_F(RewardsJourney, TheFriendsListShowsTheServersFriendsOnceEachAfterADeletionAndAnAddition) {
+    Launch();
+    SignIn();
+    ChooseInMenu("Duel");
+    Tap("OnDuelFriend");
+    WaitForScreen("FriendPanel");
+    WaitForVisible("friendContainer/Row");
+    ASSERT_EQ(Friends().size(), 10);
+    for (QQuickItem* row : FindAll("friendContainer/Row"))
+        if (row->findChild<Label*>("FriendText")->Text() == "Grincheux")
+            Tap(row->findChild<QQuickItem*>("ButtonBackgroundDelete"));
+    Tap("AcceptRefuseModal/OnAccept");
+    WaitForToast("Grincheux ne fait plus partie de vos amis.");
+    WaitFor([this] { return !Friends().contains("Grincheux") && Friends().size() == 10; }, "Grincheux gone");
+
+    // Marius accepts at once, and comes first in the server's list: the page after shows nobody twice.
+    Type("friendInput", "Marius\n");
+    WaitForToast("Demande envoyée à Marius !");
+    WaitFor([this] { return Friends().value(0) == "Marius"; }, "Marius on view");
+    ScrollToEnd("friendContainer");
+    WaitFor([this] { return Friends().size() == 13; }, "the second page");
+    const QStringList friends = Friends();
+    EXPECT_EQ(friends, QStringList({"Marius", "lila", "Capucine", "Ninon", "Timeo", "Margaux", "Basile",
+                                    "Apolline", "Noam", "Romane", "Ulysse", "Maelys", "Anatole"}));
 }
 
 }  // namespace

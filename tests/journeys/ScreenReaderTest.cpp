@@ -63,6 +63,40 @@ protected:
         reader.TabTo("Récupérer");
     }
 
+    /// The names heard on view that match, in reading order.
+    static QStringList Heard(const Json& tree, const QString& pattern) {
+        const QRegularExpression matching(pattern);
+        QStringList heard;
+        for (const ScreenReader::Heard& one : ScreenReader::OnView(tree))
+            if (const QString name = QString::fromStdString(one.node.value("name", ""));
+                matching.match(name).hasMatch())
+                heard << name;
+        return heard;
+    }
+    /// The controls on view that a reader hears by the same name as another, but for the window's own.
+    static QStringList HeardTwice(const Json& tree) {
+        QStringList names, twice;
+        for (const ScreenReader::Heard& one : ScreenReader::OnView(tree))
+            if (one.node.value("role", "") != "frame" && one.node.value("role", "") != "application")
+                names << QString::fromStdString(one.node.value("name", ""));
+        for (const QString& name : names)
+            if (!name.isEmpty() && names.count(name) > 1 && !twice.contains(name)) twice << name;
+        return twice;
+    }
+    static bool Has(const Json& node, const char* state) {
+        return std::ranges::count(node.at("states"), state) > 0;
+    }
+    /// Waits for the first node on view whose name matches, and gives it.
+    Json WaitForNamed(const QString& pattern) const {
+        const Json tree = reader.WaitFor([&](const Json& tree) { return !Heard(tree, pattern).isEmpty(); },
+                                         "a node named " + pattern);
+        const QRegularExpression matching(pattern);
+        for (const ScreenReader::Heard& one : ScreenReader::OnView(tree))
+            if (matching.match(QString::fromStdString(one.node.value("name", ""))).hasMatch())
+                return one.node;
+        return {};
+    }
+
     ScreenReader reader;
 };
 
@@ -72,8 +106,12 @@ TEST_F(ScreenReaderJourney, TheWizardOverTheSignInIsReadAloneAndKeepsTheKeys) {
     reader.Keys({"Return"});
     reader.WaitForOnView("push button", "Créer un compte");
     reader.TabTo("Créer un compte");
+    // A control that the wizard comes to cover, met before, and walked up from once it is covered.
+    reader.Hold("Mot de passe oublié ?");
     reader.Keys({"Return"});
     const Json tree = reader.WaitForOnView("dialog", "Créer un compte");
+    const Json walk = reader.WalkUp();
+    EXPECT_TRUE(walk.value("there", false)) << "its parent disowns it: " << walk.dump();
     ExpectReadAlone(tree, *ScreenReader::Find(tree, "dialog", "Créer un compte"));
     ExpectTabStaysIn("dialog", "Créer un compte");
 
@@ -84,6 +122,80 @@ TEST_F(ScreenReaderJourney, TheWizardOverTheSignInIsReadAloneAndKeepsTheKeys) {
         "the wizard's end");
     EXPECT_TRUE(ScreenReader::Find(after, "push button", "Se connecter"))
         << "the sign-in screen is not read again";
+}
+
+TEST_F(ScreenReaderJourney, AnOpenListIsTheListOfItsFieldAndItsHighlightedChoiceHasTheFocus) {
+    StartAsGuest();
+    reader.TabTo("Se connecter");
+    reader.Keys({"Return"});
+    reader.WaitForOnView("push button", "Créer un compte");
+    reader.TabTo("Créer un compte");
+    reader.Keys({"Return"});
+    reader.WaitForOnView("dialog", "Créer un compte");
+    const auto fill = [&](const std::vector<std::pair<QString, QString>>& fields) {
+        for (const auto& [field, text] : fields) {
+            reader.TabTo(field);
+            reader.Type(text);
+        }
+        reader.TabTo("Suivant");
+        reader.Keys({"Return"});
+    };
+    fill({{"Pseudo", "zoe"}});
+    fill({{"E-mail", "zoe@example.com"},
+          {"Mot de passe", "banane123"},
+          {"Confirmation du mot de passe", "banane123"}});
+    reader.TabTo("Genre");
+
+    // Whatever key moves the highlight, the reader follows it.
+    const auto expectFocusOn = [&](const QString& field, const QString& option) {
+        const Json tree = reader.WaitFor(
+            [&](const Json& tree) {
+                const auto focused = ScreenReader::Focused(tree);
+                return focused && focused->node.value("name", "") == option.toStdString();
+            },
+            "the focus on " + option);
+        const auto focused = ScreenReader::Focused(tree);
+        EXPECT_EQ(focused->node.value("role", ""), "list item");
+        EXPECT_TRUE(focused->node.value("selected", false)) << qPrintable(option) << " is not told selected";
+        ASSERT_FALSE(focused->above.empty());
+        EXPECT_EQ(focused->above.back().value("role", ""), "list");
+        EXPECT_EQ(focused->above.back().value("name", ""), field.toStdString());
+        ExpectReadAlone(tree, focused->above.back());
+        int selected = 0;
+        for (const ScreenReader::Heard& one : ScreenReader::OnView(tree))
+            selected += one.node.value("selected", false);
+        EXPECT_EQ(selected, 1) << qPrintable(ScreenReader::Describe(tree));
+    };
+    reader.Listen(8s);
+    reader.Keys({"space"});
+    reader.WaitForOnView("list", "Genre");
+    reader.Keys({"Down"});
+    expectFocusOn("Genre", "Femme");
+    reader.Keys({"Down"});
+    expectFocusOn("Genre", "Homme");
+    EXPECT_THAT(reader.Told(),
+                testing::IsSupersetOf({Json({{"role", "list item"}, {"name", "Femme"}, {"focus", true}}),
+                                       Json({{"role", "list item"}, {"name", "Homme"}, {"focus", true}})}))
+        << "the reader was not told where the focus went";
+    reader.Keys({"Tab"});
+    expectFocusOn("Genre", "Homme");
+    reader.Keys({"Return"});
+    reader.WaitFor([](const Json& tree) { return !ScreenReader::Find(tree, "list", "Genre"); },
+                   "the list closed");
+    fill({{"Nom", "Roux"}, {"Prénom", "Zoé"}});
+
+    reader.TabTo("Pays");
+    reader.Keys({"space"});
+    reader.WaitForOnView("list", "Pays");
+    reader.Keys({"Down", "Down"});
+    expectFocusOn("Pays", "France");
+    reader.Keys({"Escape"});
+    const Json closed = reader.WaitFor(
+        [](const Json& tree) { return !ScreenReader::Find(tree, "list", "Pays"); }, "the list closed");
+    const auto focused = ScreenReader::Focused(closed);
+    ASSERT_TRUE(focused) << qPrintable(ScreenReader::Describe(closed));
+    EXPECT_EQ(focused->node.value("name", ""), "Pays");
+    EXPECT_TRUE(ScreenReader::Find(closed, "dialog", "Créer un compte")) << "Escape went on to the app";
 }
 
 TEST_F(ScreenReaderJourney, TheSideMenuOverTheHubIsReadAloneAndKeepsTheKeys) {
@@ -114,6 +226,157 @@ TEST_F(ScreenReaderJourney, TheFirstTabAtTheStartGoesToTheScreensFirstControl) {
         heard, [](const ScreenReader::Heard& one) { return one.node.value("role", "") == "push button"; });
     ASSERT_NE(first, heard.end());
     EXPECT_EQ(ScreenReader::Focused(tree)->node.value("name", ""), first->node.value("name", ""));
+}
+
+TEST_F(ScreenReaderJourney, WhatOpensOrClosesLeavesTheFocusOnAControlWhereThePlayerBegins) {
+    Launch();
+    SignIn("jubo");
+    QuitApp();
+    // The introduction shown again over the signed-in hub.
+    {
+        Preferences store(PersistentDataPath() + "/preferences.json");
+        Json configuration = Json::parse(store.GetString("configuration").toStdString());
+        configuration["accept"] = false;
+        store.SetString("configuration", QString::fromStdString(configuration.dump()));
+        store.Save();
+    }
+    reader.StartApp();
+    reader.WaitForOnView("push button", "Page suivante");
+    while (!ScreenReader::Find(reader.Tree(), "push button", "J'accepte")) {
+        reader.TabTo("Page suivante");
+        reader.Keys({"Return"});
+    }
+    reader.TabTo("J'accepte");
+    reader.Keys({"Return"});
+    const auto focusedOnce = [&](const QString& what) {
+        const Json tree =
+            reader.WaitFor([](const Json& tree) { return ScreenReader::Focused(tree).has_value(); }, what);
+        return ScreenReader::Focused(tree)->node.value("name", "");
+    };
+    // The hub begins on its choice of game, above the spaces.
+    EXPECT_EQ(focusedOnce("a focused control once the introduction is accepted"), "Football");
+    reader.TabTo("Boutique");
+    reader.Keys({"Return"});
+    reader.WaitForOnView("push button", "Acheter le pack");
+    EXPECT_EQ(focusedOnce("the shop"), "Acheter le pack");
+
+    // Opened from the keyboard: where each screen begins.
+    const struct {
+        QString entry, screen, first;
+    } screens[] = {
+        {"Mes statistiques", "Mes statistiques", "Notifications"},
+        {"Mon profil", "Palmarès", "Avatar précédent"},
+    };
+    for (const auto& one : screens) {
+        SCOPED_TRACE(one.entry.toStdString());
+        reader.TabTo("Menu");
+        reader.Keys({"Return"});
+        reader.WaitForOnView("panel", "Menu");
+        reader.TabTo(one.entry);
+        reader.Keys({"Return"});
+        reader.WaitFor(
+            [&](const Json& tree) {
+                return ScreenReader::Find(tree, "heading", one.screen) &&
+                       !ScreenReader::Find(tree, "panel", "Menu");
+            },
+            one.screen);
+        EXPECT_EQ(focusedOnce(one.entry), one.first.toStdString());
+    }
+    // The statistics drawer closes on Escape, as the menu does, and the app stays.
+    reader.TabTo("Mes statistiques");
+    reader.Keys({"Return"});
+    reader.WaitForOnView("panel", "Mes statistiques");
+    reader.Keys({"Escape"});
+    const Json closed = reader.WaitFor(
+        [](const Json& tree) { return !ScreenReader::Find(tree, "panel", "Mes statistiques").has_value(); },
+        "the drawer closed");
+    EXPECT_FALSE(ScreenReader::Find(closed, "dialog", "Vous partez déjà ?")) << "Escape went on to the app";
+    EXPECT_EQ(focusedOnce("the drawer's handle"), "Mes statistiques");
+}
+
+TEST_F(ScreenReaderJourney, TheWizardsStepsAndTheDatePickerBeginOnTheirFirstFieldAndDay) {
+    StartAsGuest();
+    const auto focused = [&](const QString& what) {
+        const Json tree =
+            reader.WaitFor([](const Json& tree) { return ScreenReader::Focused(tree).has_value(); }, what);
+        return ScreenReader::Focused(tree)->node.value("name", "");
+    };
+    reader.TabTo("Se connecter");
+    reader.Keys({"Return"});
+    reader.WaitForOnView("push button", "Créer un compte");
+    reader.TabTo("Créer un compte");
+    reader.Keys({"Return"});
+    reader.WaitForOnView("dialog", "Créer un compte");
+    EXPECT_EQ(focused("the first step"), "Pseudo");
+
+    // The date picker: a year, a month, then the arrows across the days.
+    reader.TabTo("Choisir dans le calendrier");
+    reader.Keys({"Return"});
+    reader.WaitForOnView("dialog", "Date de naissance");
+    reader.TabTo("Avant");
+    reader.Keys({"Return", "Return"});
+    // Each page is one Tab stop, whose arrows move across it.
+    reader.TabTo("1990");
+    reader.Keys({"Right", "Right", "Down", "Down", "Down", "Return"});
+    reader.WaitForOnView("push button", "Avril");
+    EXPECT_EQ(focused("the months"), "Janvier");
+    reader.Keys({"Down", "Right", "Return"});
+    reader.WaitForOnView("push button", "30 avril 1998");
+    EXPECT_EQ(focused("the days"), "1 avril 1998");
+    reader.Keys({"Down", "Down", "Down", "Down", "Right"});
+    EXPECT_EQ(focused("the arrows' day"), "30 avril 1998");
+    reader.Keys({"Return"});
+    reader.WaitFor([](const Json& tree) { return !ScreenReader::Find(tree, "dialog", "Date de naissance"); },
+                   "the date picker closed");
+    EXPECT_EQ(focused("the picker's opener"), "Choisir dans le calendrier");
+
+    reader.TabTo("Pseudo");
+    reader.Keys({"j", "u", "b", "i", "l", "o"});
+    reader.TabTo("Suivant");
+    reader.Keys({"Return"});
+    reader.WaitForOnView("text", "E-mail");
+    EXPECT_EQ(focused("the second step"), "E-mail");
+    reader.Keys({"z", "o", "e", "at",  "x", "period", "f", "r", "Tab", "s", "e",     "c",
+                 "r", "e", "t", "Tab", "s", "e",      "c", "r", "e",   "t", "Return"});
+    reader.WaitForOnView("text", "Prénom");
+    EXPECT_EQ(focused("the third step, after Enter in the second's last field"), "Nom");
+}
+
+TEST_F(ScreenReaderJourney, TheContestQuestionBeginsOnItsFirstAnswer) {
+    Launch();
+    SignIn("jubo");
+    QuitApp();
+    reader.StartApp();
+    reader.WaitForOnView("radio button", "Football");
+    reader.TabTo("Football");
+    reader.Keys({"Right"});
+    reader.WaitForOnView("push button", "Aubelac Basket");
+    reader.TabTo("Aubelac Basket");
+    reader.Keys({"Return"});
+    // A space shows its products first.
+    reader.WaitForOnView("push button", "Concours");
+    reader.TabTo("Concours");
+    reader.Keys({"Return"});
+    reader.WaitForOnView("push button", "Le cadeau du jour de match");
+    reader.TabTo("Le cadeau du jour de match");
+    reader.Keys({"Return"});
+    reader.WaitForOnView("push button", "Participer");
+    reader.TabTo("Participer");
+    reader.Keys({"Return"});
+    const Json asked = reader.WaitForOnView("push button", "Abandonner");
+    const Json tree = reader.WaitFor(
+        [](const Json& tree) {
+            const auto focused = ScreenReader::Focused(tree);
+            return focused && focused->node.value("name", "") != "Participer";
+        },
+        "the question's focus");
+    const std::vector<ScreenReader::Heard> heard = ScreenReader::OnView(tree);
+    const auto first = std::ranges::find_if(
+        heard, [](const ScreenReader::Heard& one) { return one.node.value("role", "") == "push button"; });
+    ASSERT_NE(first, heard.end());
+    EXPECT_NE(ScreenReader::Focused(tree)->node.value("name", ""), "Abandonner");
+    EXPECT_EQ(ScreenReader::Focused(tree)->node.value("name", ""), first->node.value("name", ""))
+        << qPrintable(ScreenReader::Describe(asked));
 }
 
 TEST_F(ScreenReaderJourney, TheMaintenanceNoticeIsAnAlertReadAlone) {
@@ -170,6 +433,147 @@ TEST_F(ScreenReaderJourney, AClaimLostWithTheServerIsToldNotMadeAndItsButtonIsHe
     const Json heard = reader.Told();
     EXPECT_TRUE(std::ranges::any_of(heard, [&](const Json& node) { return node.value("name", "") == told; }))
         << "the player is told that it was not made: " << heard.dump();
+}
+
+TEST_F(ScreenReaderJourney, TheLootBoxsDayIsOneSentenceAndItsBlankPageIsNotHeard) {
+    Launch();
+    SignIn("jubo", false);
+    QuitApp();
+    reader.StartApp();
+    const Json day = WaitForNamed("^Jour \\d sur 7$");
+    EXPECT_EQ(day.value("role", ""), "label");
+    const Json box = reader.Tree();
+    EXPECT_EQ(Heard(box, "^(Jour|\\d|sur 7)$"), QStringList()) << "the sentence is heard in pieces";
+    EXPECT_EQ(HeardTwice(box), QStringList()) << qPrintable(ScreenReader::Describe(box));
+}
+
+TEST_F(ScreenReaderJourney, FiguresLikesAvatarsAndWaysBackAreHeardOnceWithWhatTheyMean) {
+    Launch();
+    SignIn("jubo");
+    QuitApp();
+    reader.StartApp();
+    reader.WaitForOnView("push button", "Boutique");
+
+    reader.Press("Boutique");
+    reader.Press("Valider");
+    const Json toast = WaitForNamed("^Vous n'avez pas entrer de code promo.$");
+    EXPECT_EQ(toast.value("role", ""), "alert");
+    for (const Json& inside : toast.at("children"))
+        EXPECT_NE(inside.value("name", ""), toast.value("name", "")) << "the toast is heard twice";
+
+    reader.Press("Convertir mes bananes");
+    const Json rate = WaitForNamed("^\\d+ bananes = 1 ananas$");
+    EXPECT_EQ(rate.value("role", ""), "label");
+    EXPECT_EQ(Heard(reader.Tree(), " b = 1 a$"), QStringList());
+    reader.Press("Fermer");
+
+    reader.Press("Menu");
+    reader.Press("Mon profil");
+    const Json chosen = WaitForNamed("^Avatar \\d+ sur \\d+");
+    EXPECT_EQ(chosen.value("role", ""), "image");
+    reader.Press("Avatar suivant");
+    reader.WaitFor(
+        [&](const Json& tree) {
+            const QStringList now = Heard(tree, "^Avatar \\d+ sur \\d+");
+            return now.size() == 1 && now[0] != QString::fromStdString(chosen.value("name", ""));
+        },
+        "the next avatar heard");
+
+    reader.Press("Retour aux espaces");
+    reader.Press("Actus");
+    // A reader tells whether a check box is checked; this bridge tells no other control's.
+    const Json like = WaitForNamed("^J'aime .+");
+    EXPECT_EQ(like.value("role", ""), "check box") << like.dump();
+    const std::string liked = like.value("name", "");
+    const bool wasLiked = Has(like, "checked");
+    reader.Press(QString::fromStdString(liked));
+    const Json after = reader.WaitFor(
+        [&](const Json& tree) {
+            const auto node = ScreenReader::Find(tree, "check box", QString::fromStdString(liked));
+            return node && Has(*node, "checked");
+        },
+        "the like pressed");
+    EXPECT_FALSE(wasLiked) << "the first news was liked already";
+    EXPECT_EQ(HeardTwice(after), QStringList()) << "news named alike";
+
+    reader.Press("Retour aux espaces");
+    reader.Press("FC Valbrune");
+    const Json join = reader.WaitForOnView("heading", "Rejoignez cet espace !");
+    EXPECT_EQ(Heard(join, "^Retour aux espaces$").size(), 1);
+    EXPECT_EQ(HeardTwice(join), QStringList());
+
+    reader.Press("Retour aux espaces");
+    reader.WaitForOnView("radio button", "Basketball");
+    reader.Press("Basketball");
+    reader.WaitForOnView("push button", "Aubelac Basket");
+    reader.Press("Aubelac Basket");
+    const Json shelf = reader.WaitFor(
+        [](const Json& tree) {
+            return std::ranges::any_of(ScreenReader::OnView(tree), [](const ScreenReader::Heard& one) {
+                return one.node.value("description", "").find("Disponible") != std::string::npos;
+            });
+        },
+        "a product tile");
+    for (const ScreenReader::Heard& one : ScreenReader::OnView(shelf))
+        if (const QString told = QString::fromStdString(one.node.value("description", ""));
+            told.contains("Disponible"))
+            EXPECT_FALSE(told.contains(QRegularExpression("Disponible, \\d+$"))) << qPrintable(told);
+}
+
+TEST_F(ScreenReaderJourney, AnAnsweredQuizLeavesItsOtherAnswersOutOfTheTabOrder) {
+    Launch();
+    SignIn("jubo");
+    QuitApp();
+    reader.StartApp();
+    reader.WaitForOnView("radio button", "Basketball");
+    reader.Press("Basketball");
+    reader.WaitForOnView("push button", "Aubelac Basket");
+    reader.Press("Aubelac Basket");
+    reader.WaitForOnView("push button", "Jouer");
+    reader.Press("Jouer");
+    reader.Press("Quiz");
+    const Json question = reader.WaitForOnView("progress bar", "Temps restant");
+    // The first answer: the first button read after the clock.
+    const std::vector<ScreenReader::Heard> heard = ScreenReader::OnView(question);
+    auto after = std::ranges::find_if(
+        heard, [](const ScreenReader::Heard& one) { return one.node.value("name", "") == "Temps restant"; });
+    after = std::find_if(after, heard.end(), [](const ScreenReader::Heard& one) {
+        return one.node.value("role", "") == "push button";
+    });
+    ASSERT_NE(after, heard.end()) << qPrintable(ScreenReader::Describe(question));
+    const std::string answer = after->node.value("name", "");
+    reader.TabTo(QString::fromStdString(answer));
+    reader.Keys({"Return"});
+    reader.WaitForOnView("push button", "Question suivante");
+    int tabs = 0;
+    for (; tabs < 10; ++tabs) {
+        const auto focused = ScreenReader::Focused(reader.Tree());
+        if (focused && focused->node.value("name", "") == "Question suivante") break;
+        reader.Keys({"Tab"});
+    }
+    EXPECT_EQ(tabs, 2) << "from " << answer << ", by Quitter";
+}
+
+TEST_F(ScreenReaderJourney, TabReachesTheFriendsOfEveryPageAndTheirButtons) {
+    Launch();
+    SignIn("jubo");
+    QuitApp();
+    reader.StartApp();
+    for (const char* step : {"Menu", "Duel", "Défier un ami"}) {
+        reader.WaitForOnView("push button", step);
+        reader.TabTo(step);
+        reader.Keys({"Return"});
+    }
+    reader.WaitForOnView("push button", "Défier lila");
+    // Anatole is the last friend, on the second page.
+    reader.TabTo("Défier Anatole");
+    reader.Keys({"Tab"});
+    reader.WaitFor(
+        [](const Json& tree) {
+            const auto focused = ScreenReader::Focused(tree);
+            return focused && focused->node.value("name", "") == "Supprimer cet ami Anatole";
+        },
+        "the focus on Anatole's deletion");
 }
 
 }  // namespace

@@ -70,12 +70,18 @@ TEST_P(SocketIo, NoticesASilentServerAndSendsWhatWasQueuedOnceItIsBack) {
     server.Kill();
 
     Emit("echo", "1");
-    client.Emit("echo", "dropped", SocketLink::WhenDown::Drop);
+    EXPECT_FALSE(client.Emit("echo", "dropped", SocketLink::WhenDown::Drop));
+    const auto withdrawn = client.Emit("echo", "withdrawn", SocketLink::WhenDown::Queue);
+    ASSERT_TRUE(withdrawn);
     Emit("echo", "2");
+    EXPECT_TRUE(client.Withdraw(*withdrawn));
+    EXPECT_FALSE(client.Withdraw(*withdrawn));
     Serve();
     Next("connect");
     EXPECT_EQ(Next("echo").argument.at("text"), "1");
     EXPECT_EQ(Next("echo").argument.at("text"), "2");
+    Emit("echo", "3");
+    EXPECT_EQ(Next("echo").argument.at("text"), "3") << "nothing more came";
 }
 
 /// The key and the certificate of a server that nobody vouches for, in the data folder.

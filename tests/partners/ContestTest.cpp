@@ -310,9 +310,10 @@ TEST_F(ContestTest, ASpacesListIsForLookingAndStartsOverInAnotherSpace) {
         };
         SetSpace(space);
         Gui().Open("PartnerContestPanel");
+        Draw();  // Its wait, while the page is on its way.
         EXPECT_EQ(http->Reply("getpartnercontests", page), asking(0));
         ScrollToEnd("contestContainer");
-        EXPECT_EQ(http->Reply("getpartnercontests", ListOf("contests", {ContestOf("lot")})), asking(10));
+        EXPECT_EQ(http->Reply("getpartnercontests", ListOf("contests", {ContestOf("dernier")})), asking(10));
         Gui().Open("PartnerContestPanel");
         EXPECT_EQ(FindAll("ContestTile").size(), 11u);
     }

@@ -1,5 +1,6 @@
 #include "PartnerSamples.h"
 #include "partners/news/Actuality.h"
+#include "platform/services/Heap.h"
 
 namespace {
 
@@ -34,17 +35,21 @@ protected:
 };
 
 TEST_F(NewsTest, PagesToTheEndAndStartsOverWhenPulled) {
-    const std::vector<Json> page(5, NewsOf("n"));
-    EXPECT_EQ(Open(page, true), Page(0, 10));
+    const auto page = [](const char* id) {
+        std::vector<Json> news;
+        for (int row = 0; row < 5; ++row) news.push_back(NewsOf(id + QString::number(row)));
+        return news;
+    };
+    EXPECT_EQ(Open(page("n"), true), Page(0, 10));
     ScrollToEnd("actuContainer");
-    EXPECT_EQ(http->Reply("getnews", ListOf("news", page, true)), Page(10, 20));
+    EXPECT_EQ(http->Reply("getnews", ListOf("news", page("m"), true)), Page(10, 20));
     ScrollToEnd("actuContainer");
     const auto late = http->Take("getnews");
     EXPECT_EQ(late.body, Page(20, 30));
     EXPECT_EQ(FindAll("NewsRow").size(), 10u);
 
     Pull("actuContainer");
-    late.Reply(ListOf("news", page, true));
+    late.Reply(ListOf("news", page("l"), true));
     EXPECT_EQ(http->Reply("getnews", ListOf("news", {})), Page(0, 10));
     EXPECT_FALSE(IsVisible("NewsRow"));
     EXPECT_TRUE(Shows("Aucune actualité"));
@@ -88,6 +93,68 @@ TEST_F(NewsTest, OpensAVideoOnlyWhenItIsTapped) {
     video->Fail();
     EXPECT_EQ(LastToast(), "Impossible de lire cette vidéo");
     EXPECT_TRUE(IsVisible("Thumbnail"));
+}
+
+TEST_F(NewsTest, AClipGivesBackItsDecoderOnceEndedOrLeftAndGoesOnWhereItWasLeft) {
+    Open({NewsOf("clip", {{"image", ""}, {"videoURL", "https://clips.example/a.mp4"}})});
+    const auto heldStreams = [this] {
+        return std::ranges::count_if(video->streams, [](auto& s) { return s; });
+    };
+    Tap("Thumbnail");
+    video->FinishPreparing(6s);
+    video->ReachEnd();
+    Advance(0.1s);
+    EXPECT_EQ(heldStreams(), 0) << "an ended clip holds no decoder";
+    EXPECT_TRUE(IsVisible("Thumbnail"));
+
+    for (const bool paused : {true, false}) {
+        SCOPED_TRACE(paused ? "paused" : "playing");
+        Tap("Thumbnail");
+        EXPECT_EQ(video->Last().start, 0) << "an ended clip starts again from the beginning";
+        video->FinishPreparing(6s);
+        emit video->Last().advanced(2.5);
+        if (paused) Tap("Controls");
+        Tap("ShowHomePartner");
+        Advance(0.1s);
+        EXPECT_EQ(heldStreams(), 0) << "a clip whose screen is left holds no decoder";
+
+        Tap("Actus");
+        Tap("Thumbnail");
+        EXPECT_EQ(video->Last().start, 2.5);
+        video->FinishPreparing(6s);
+        video->ReachEnd();
+    }
+}
+
+TEST_F(NewsTest, AClipHandsItsPagesBackAfterItEndsAndOnceMoreAfterItsScreenIsLeft) {
+    Open({NewsOf("clip", {{"image", ""}, {"videoURL", "https://clips.example/a.mp4"}})});
+    const int before = Heap::TimesReturned();
+    const auto returnedAfter = [&](Seconds wait) {
+        Advance(wait);
+        return Heap::TimesReturned() - before;
+    };
+    Tap("Thumbnail");
+    video->FinishPreparing(6s);
+    video->ReachEnd();
+    EXPECT_EQ(returnedAfter(0.5s), 0) << "the decoder's threads are given time to wind down";
+    EXPECT_EQ(returnedAfter(0.6s), 1);
+
+    // The feed stays built behind the hub; what the hub builds in the heap the clip left goes back too.
+    Tap("ShowHomePartner");
+    EXPECT_EQ(returnedAfter(1.1s), 2);
+    Tap("Actus");
+    Tap("ShowHomePartner");
+    EXPECT_EQ(returnedAfter(1.1s), 2) << "a screen left with no clip played since costs nothing";
+
+    // A playing clip whose row a refresh destroys: the player goes with the row, and its pages go back once.
+    Tap("Actus");
+    Tap("Thumbnail");
+    video->FinishPreparing(6s);
+    Pull("actuContainer");
+    http->Reply("getnews", ListOf("news", {NewsOf("other")}));
+    EXPECT_TRUE(FindAll("VideoContainer").empty());
+    EXPECT_FALSE(video->IsPlaying());
+    EXPECT_EQ(returnedAfter(1.1s), 3);
 }
 
 TEST_F(NewsTest, APictureLeadsToItsPageInItsSpace) {

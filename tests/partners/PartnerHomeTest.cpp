@@ -49,14 +49,26 @@ TEST_F(PartnerHomeTest, PagesItsNewsFromTheStartInEachSpace) {
         Enter(space);
         EXPECT_EQ(http->Reply("getpartnernews", longNews), NewsPage(space, 0, 2));
         ScrollToEnd("actuContainer");
-        EXPECT_EQ(http->Reply("getpartnernews", longNews), NewsPage(space, 2, 12));
+        std::vector<Json> next;
+        for (const char* id : {"m1", "m2", "m3", "m4"}) next.push_back(NewsOf(id));
+        EXPECT_EQ(http->Reply("getpartnernews", ListOf("news", next, true)), NewsPage(space, 2, 12));
         ScrollToEnd("actuContainer");
         EXPECT_EQ(http->Reply("getpartnernews", ListOf("news", {})), NewsPage(space, 12, 22));
         EXPECT_EQ(FindAll("NewsRow").size(), 8u);
     }
+    // A page that repeats a row shown: the space's news have moved, and what was shown is read again.
+    ScrollToEnd("actuContainer");
+    Pull("actuContainer");
+    http->Reply("getpartnernews", longNews);
+    ScrollToEnd("actuContainer");
+    EXPECT_EQ(http->Reply("getpartnernews", ListOf("news", {NewsOf("n"), NewsOf("m")}, true)),
+              NewsPage("basket", 2, 12));
+    EXPECT_EQ(http->Reply("getpartnernews", ListOf("news", {NewsOf("o"), NewsOf("n"), NewsOf("m")}, false)),
+              NewsPage("basket", 0, 12));
+    EXPECT_EQ(FindAll("NewsRow").size(), 3u);
     Tap("LikeBar");
     EXPECT_EQ(http->Take("like-partner-actu").body,
-              Json({{"actu", "n"}, {"appUUID", Config().appUUID}, {"namespace", "basket"}}));
+              Json({{"actu", "o"}, {"appUUID", Config().appUUID}, {"namespace", "basket"}}));
 }
 
 TEST_F(PartnerHomeTest, AnUnreadableReplyIsToldAndFreesThePull) {

@@ -65,7 +65,7 @@ TEST_F(WishListTest, APartnerQuestionVotesInItsSpace) {
 TEST_F(WishListTest, LaterNewsComeOverTheSocket) {
     Open({QuestionOf("q")}, longNews);
     ScrollToEnd("actuContainer");
-    EXPECT_EQ(socket->Reply("api:getnews", ListOf("news", {NewsOf("n")})),
+    EXPECT_EQ(socket->Reply("api:getnews", ListOf("news", {NewsOf("suivante")})),
               Json({{"skip", 10}, {"limit", 20}, {"gift", true}}));
     EXPECT_EQ(FindAll("NewsRow").size(), 5u);
 

@@ -4,7 +4,9 @@
 #include "accounts/signup/InscriptionModal.h"
 #include "partners/PartnerSamples.h"
 #include "platform/map/MapView.h"
+#include "platform/services/Toast.h"
 #include "platform/widgets/Dropdown.h"
+#include "rewards/lootbox/DailyPanel.h"
 #include "rewards/shop/ProductModal.h"
 #include "shell/notifications/NotifManager.h"
 
@@ -278,6 +280,81 @@ TEST_F(AccessibilityTest, AFigureIsHeardWithWhatItCounts) {
     EXPECT_EQ(Hear("question 3 sur 5").size(), 1u);
 }
 
+TEST_F(AccessibilityTest, EachThingIsHeardOnceWithWhatItMeansAndWhatIsNotDrawnIsNotHeard) {
+    const auto contest = [](const QString& name) {
+        return ContestOf(
+            name, {{"dateStart", "2024-03-01T12:00:00.000Z"}, {"dateEnd", "2024-04-10T12:00:00.000Z"}});
+    };
+    const struct {
+        const char* what;
+        std::function<void()> open;
+        /// Each heard once, by that name, with that description.
+        std::vector<std::pair<QString, QString>> heard;
+        QStringList unheard;
+    } cases[] = {
+        {"the conversion's rate, as drawn \"10 b = 1 a\"",
+         [&] { Gui().Open("ConvertModal"); },
+         {{"10 bananes = 1 ananas", ""}},
+         {"10 b = 1 a", "10 b = 1 ananas"}},
+        {"a toast, an alert that says its text",
+         [&] {
+             Toast::Show("Bienvenue !");
+             Advance(1s);
+         },
+         {{"Bienvenue !", ""}},
+         {}},
+        {"a product tile, its stock a bare figure",
+         [&] {
+             Gui().HideModal("ConvertModal");
+             Gui().Open("HomePartnerPanel");
+             Tap("foot");
+             http->Reply("getpartnerproducts",
+                         {{"products",
+                           {Changed({{"id", "scarf"}, {"name", "Écharpe"}, {"price", "30"}, {"stock", "80"}},
+                                    Json::object())}}});
+         },
+         {{"Écharpe", "30 bananes, Disponible, 80 pièces"}},
+         {}},
+        {"the loot box's day, and its carousel's end page, whose picture is hidden",
+         [&] {
+             Gui().ShowPanel<DailyPanel>(*Lootbox::Get("day3"));
+             http->Reply("getpartnercontests",
+                         {{"contests", {contest("Un casque sans fil"), contest("Une trottinette")}}});
+         },
+         {{"Jour 3 sur 7", ""}, {"Un casque sans fil", ""}, {"Une trottinette", ""}},
+         {"Jour", "3", "sur 7"}},
+        {"a news' like, named with its news",
+         [&] {
+             Gui().Open("HomeActuPanel");
+             http->Reply("getnews", ListOf("news", {NewsOf("Victoire à domicile !")}));
+         },
+         {{"J'aime Victoire à domicile !", "7 mentions j'aime"}},
+         {"J'aime"}},
+        {"the profile's chosen avatar, then the next one, which she has not earned",
+         [&] { Gui().Open("ProfilePanel"); },
+         {{"Avatar 3 sur 3", ""}, {"Avatar précédent", ""}, {"Avatar suivant", ""}},
+         {}},
+        {"", [&] { Tap("Avatar suivant"); }, {{"Avatar 1 sur 3, verrouillé", ""}}, {"Avatar 3 sur 3"}},
+        {"the join screen, under the top bar's way back",
+         [&] {
+             SetSpace("other");
+             Gui().ShowHome();
+         },
+         {{"Retour aux espaces", ""}, {"Rejoignez cet espace !", ""}},
+         {}},
+    };
+    for (const auto& [what, open, heard, unheard] : cases) {
+        open();
+        Draw();
+        for (const auto& [name, description] : heard) {
+            const auto found = Hear(name);
+            EXPECT_EQ(TimesSaid(name), 1) << what << ": " << qPrintable(name);
+            if (found.size() == 1) EXPECT_EQ(found.at(0).description, description) << qPrintable(name);
+        }
+        for (const QString& name : unheard) EXPECT_EQ(TimesSaid(name), 0) << what << ": " << qPrintable(name);
+    }
+}
+
 TEST_F(AccessibilityTest, TheChosenThePressedAndTheAnsweredAreToldSo) {
     const auto states = [&](const QString& name) {
         std::vector<std::pair<bool, bool>> selectedAndChecked;
@@ -301,15 +378,15 @@ TEST_F(AccessibilityTest, TheChosenThePressedAndTheAnsweredAreToldSo) {
     EXPECT_EQ(states("General"), States({{false, false}}));
     EXPECT_EQ(states("Bronze"), States({{true, false}}));
 
-    // Liked by others, then by her: a toggle, pressed once she has liked.
+    // Liked by others, then by her: each named with its news, and ticked once she has liked.
     Tap("Actus");
     http->Reply("getnews", ListOf("news", {NewsOf("fresh", {{"whoLiked", {"u2"}}}),
                                            NewsOf("liked", {{"whoLiked", {"u1"}}})}));
     Draw();
-    const auto likes = Hear("J'aime");
-    ASSERT_EQ(likes.size(), 2u);
-    for (const auto& [like, liked] : {std::pair{likes[0], false}, std::pair{likes[1], true}}) {
-        EXPECT_EQ(like.role, QAccessible::Button);
+    for (const auto& [name, liked] : {std::pair{"J'aime fresh", false}, std::pair{"J'aime liked", true}}) {
+        ASSERT_EQ(Hear(name).size(), 1u) << name;
+        const Heard like = Hear(name).at(0);
+        EXPECT_EQ(like.role, QAccessible::CheckBox);
         EXPECT_TRUE(like.state.checkable);
         EXPECT_EQ(like.state.checked, liked);
         EXPECT_EQ(like.description, "7 mentions j'aime");
@@ -329,9 +406,19 @@ TEST_F(AccessibilityTest, AnAnsweredQuizKeepsItsAnswersNamesAndTakesNoMore) {
     Draw();
     for (const QString answer : {"Un", "Deux"}) EXPECT_EQ(Hear(answer).at(0).role, QAccessible::Button);
 
-    Tap("Deux");
+    Find("answer2")->forceActiveFocus(Qt::TabFocusReason);
+    Press(Qt::Key_Return);
     http->Reply("trivia-answer", {{"success", true}});
+    Advance(5s);
     Draw();
+    // The answers that can no longer be chosen are no Tab stops: Tab goes from the chosen one to what is
+    // left.
+    QStringList stops;
+    for (const QQuickItem* stop : TabRound())
+        if (const auto* button = qobject_cast<const Button*>(stop)) stops << button->HeardName();
+    EXPECT_EQ(stops.filter(QRegularExpression("^(Un|Trois|Quatre)$")), QStringList())
+        << qPrintable(stops.join(", "));
+    EXPECT_TRUE(stops.contains("Question suivante")) << qPrintable(stops.join(", "));
     ASSERT_EQ(Hear("Deux").size(), 1u);
     EXPECT_EQ(Hear("Deux").at(0).description, "BIEN JOUÉ ! + 1 banane");
     for (const QString answer : {"Un", "Deux", "Trois"})

@@ -56,6 +56,8 @@ TEST_F(KeyboardTest, MarkersAreTabStopsFromNorthToSouthAndArrowsMoveAmongThem) {
     OpenMap({ZoneAt("sud", 48.8540, 2.3522), ZoneAt("est", 48.8566, 2.3600), ZoneAt("nord", 48.8590, 2.3522),
              ZoneAt("ouest", 48.8566, 2.3450)});
     QStringList markers;
+    // From the screen's start: a keyboard's user begins on the map's first marker.
+    Find("MapPanel")->forceActiveFocus();
     for (QQuickItem* stop : TabRound())
         if (qobject_cast<MapMarker*>(stop)) markers << stop->objectName();
     EXPECT_EQ(markers, QStringList({"nord", "ouest", "est", "sud"}));

@@ -79,3 +79,26 @@ TEST_F(LoopTest, AnEventRunsOneHandlerPerLivingOwnerWhateverTheOthersDo) {
 }
 
 }  // namespace
+
+TEST_F(LoopTest, TheLayoutsAnimationsMoveWithTheManualClockAloneWhateverTheWallClockDoes) {
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(R"(import QtQuick
+        Item { Behavior on x { NumberAnimation { duration: 200 } } })",
+                      {});
+    const std::unique_ptr<QObject> item(component.create());
+    ASSERT_TRUE(item) << qPrintable(component.errorString());
+
+    item->setProperty("x", 100);
+    loop.Advance(100ms);
+    EXPECT_NEAR(item->property("x").toDouble(), 50, 1) << "halfway after half of it";
+    QTest::qWait(300);  // Longer than the whole animation, on the wall clock.
+    EXPECT_NEAR(item->property("x").toDouble(), 50, 1) << "the wall clock moved it";
+    loop.Advance(1s);
+    EXPECT_EQ(item->property("x").toDouble(), 100);
+
+    // Back on the real clock, they follow it again.
+    loop.Reset();
+    item->setProperty("x", 0);
+    QTRY_COMPARE_WITH_TIMEOUT(item->property("x").toDouble(), 0.0, 5000);
+}

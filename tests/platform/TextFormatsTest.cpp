@@ -44,9 +44,25 @@ TEST(HeardText, AFigureIsHeardWithWhatItCounts) {
         {"question \n2/5", "", "question 2 sur 5"},
         {"3", "partie à jouer", "3 parties à jouer"},
         {"Bravo", "banane", "Bravo"},
+        {"80 p", "pièce", "80 pièces"},
     };
     for (const auto& [plain, unit, heard] : cases)
         EXPECT_EQ(HeardText::Of(plain, unit), heard) << qPrintable(plain);
+
+    // Figures that count different things, each with its own unit written short or not at all.
+    const struct {
+        QString plain;
+        QStringList units;
+        QString heard;
+    } mixed[] = {
+        {"10 b = 1 a", {"banane", "ananas"}, "10 bananes = 1 ananas"},
+        {"1 b = 10 a", {"banane", "ananas"}, "1 banane = 10 ananas"},
+        {"3 pour 2", {"banane", "ananas"}, "3 bananes pour 2 ananas"},
+        {"3 pour 2 et 4", {"banane", "ananas"}, "3 bananes pour 2 ananas et 4"},
+        {"Gratuit", {"banane", "ananas"}, "Gratuit"},
+    };
+    for (const auto& [plain, units, heard] : mixed)
+        EXPECT_EQ(HeardText::Of(plain, units), heard) << qPrintable(plain);
 }
 
 TEST(HtmlColor, TheOpacityComesLast) {

@@ -29,7 +29,7 @@ protected:
     }
 };
 
-TEST_F(FriendsTest, ListsPageByPageAndKeepsADeletedFriendUntilPulled) {
+TEST_F(FriendsTest, ListsPageByPageAndShowsTheServersListAfterEachChange) {
     EXPECT_EQ(socket->Reply("api:getfriends", PageOf(0, 10, true)), Json({{"skip", 0}, {"limit", 10}}));
     EXPECT_EQ(Text("PointsText"), "1,5K pts");
     EXPECT_EQ(Text("LeagueText"), "Or");
@@ -42,14 +42,105 @@ TEST_F(FriendsTest, ListsPageByPageAndKeepsADeletedFriendUntilPulled) {
     Tap("OnAccept");
     EXPECT_EQ(socket->Reply("api:deletefriend", {{"message", "Supprimé"}}), Json({{"friend", "ami0"}}));
     EXPECT_EQ(LastToast(), "Supprimé");
+    EXPECT_EQ(FindAll("FriendText").size(), 12) << "the rows stay on view until the server's list has come";
+    // The rows shown so far are read again, as the server now holds them.
+    EXPECT_EQ(socket->Reply("api:getfriends", PageOf(1, 11, false)), Json({{"skip", 0}, {"limit", 20}}));
+    EXPECT_EQ(FindAll("FriendText").size(), 11);
+    EXPECT_EQ(Text("FriendText"), "ami1");
+
+    Type("friendInput", "bob\n");
+    EXPECT_EQ(socket->Reply("api:addfriend", {{"message", "Envoyé"}}), Json({{"friend", "bob"}}));
+    EXPECT_EQ(LastToast(), "Envoyé");
+    Json withBob = PageOf(1, 11, false);
+    withBob["friends"].insert(withBob["friends"].begin(), PageOf(0, 1, false)["friends"][0]);
+    withBob["friends"][0]["username"] = "bob";
+    EXPECT_EQ(socket->Reply("api:getfriends", withBob), Json({{"skip", 0}, {"limit", 20}}));
+    EXPECT_EQ(Text("FriendText"), "bob");
     EXPECT_EQ(FindAll("FriendText").size(), 12);
 
     Pull("friendContainer");
     socket->Reply("api:getfriends", PageOf(0, 0, false));
     EXPECT_TRUE(IsVisible("EmptyState"));
+}
+
+TEST_F(FriendsTest, AFriendMadeAtTheTopNeverShowsARowTwiceOnTheNextPage) {
+    socket->Reply("api:getfriends", PageOf(0, 10, true));
     Type("friendInput", "bob\n");
-    EXPECT_EQ(socket->Reply("api:addfriend", {{"message", "Envoyé"}}), Json({{"friend", "bob"}}));
-    EXPECT_EQ(LastToast(), "Envoyé");
+    socket->Reply("api:addfriend", {{"message", "Demande envoyée à bob !"}});
+    Json withBob = PageOf(0, 9, true);
+    withBob["friends"].insert(withBob["friends"].begin(), PageOf(20, 1, false)["friends"][0]);
+    EXPECT_EQ(socket->Reply("api:getfriends", withBob), Json({{"skip", 0}, {"limit", 10}}));
+    ScrollToEnd("friendContainer");
+    EXPECT_EQ(socket->Reply("api:getfriends", PageOf(9, 3, false)), Json({{"skip", 10}, {"limit", 20}}));
+    QStringList names;
+    for (QQuickItem* label : FindAll("FriendText")) names << label->property("text").toString();
+    EXPECT_EQ(names.size(), 13);
+    EXPECT_EQ(names.removeDuplicates(), 0) << names.join(", ").toStdString();
+
+    // The server's list moved without the player: a page that repeats a row reads the list again.
+    ScrollToEnd("friendContainer");
+    Pull("friendContainer");
+    socket->Reply("api:getfriends", PageOf(0, 10, true));
+    ScrollToEnd("friendContainer");
+    EXPECT_EQ(socket->Reply("api:getfriends", PageOf(8, 4, false)), Json({{"skip", 10}, {"limit", 20}}));
+    EXPECT_EQ(socket->Reply("api:getfriends", PageOf(0, 12, false)), Json({{"skip", 0}, {"limit", 20}}));
+    EXPECT_EQ(FindAll("FriendText").size(), 12);
+}
+
+TEST_F(FriendsTest, TheKeyboardGoesOnIntoThePagesThatItsFocusAsksFor) {
+    socket->Reply("api:getfriends", PageOf(0, 10, true));
+    Draw();
+    // The page is asked once the focus reaches the last rows, in time for Tab to go on into it.
+    int presses = 0;
+    for (; presses < 40 && socket->Count("api:getfriends") == 0; ++presses) {
+        Press(Qt::Key_Tab);
+        Draw();
+    }
+    ASSERT_EQ(socket->Count("api:getfriends"), 1) << "a round of Tab asked no page";
+    const auto* focused = Window()->activeFocusItem();
+    ASSERT_TRUE(focused);
+    EXPECT_EQ(socket->Reply("api:getfriends", PageOf(10, 3, false)), Json({{"skip", 10}, {"limit", 20}}));
+
+    QStringList reached;
+    for (QQuickItem* stop : TabRound())
+        for (QQuickItem* row = stop; row; row = row->parentItem())
+            if (auto* name = row->findChild<Label*>("FriendText")) {
+                reached << name->Text();
+                break;
+            }
+    reached.removeDuplicates();
+    EXPECT_TRUE(reached.contains("ami12")) << reached.join(", ").toStdString();
+    EXPECT_EQ(socket->Count("api:getfriends"), 0) << "the last page said there is no more";
+}
+
+TEST_F(FriendsTest, TheFocusOnADeletedFriendGoesToTheNextOneOnceTheListHasCome) {
+    socket->Reply("api:getfriends", PageOf(0, 3, false));
+    auto* second = FindAll("ButtonBackgroundDelete").at(1);
+    second->forceActiveFocus(Qt::TabFocusReason);
+    Press(Qt::Key_Return);
+    Tap("OnAccept");
+    socket->Reply("api:deletefriend", {{"message", "Supprimé"}});
+    Json without = PageOf(0, 3, false);
+    without["friends"].erase(1);
+    socket->Reply("api:getfriends", without);
+    const QQuickItem* focused = Window()->activeFocusItem();
+    ASSERT_TRUE(focused);
+    EXPECT_EQ(focused->objectName(), "ButtonBackgroundDelete");
+    const QQuickItem* row = focused;
+    while (row && !row->findChild<Label*>("FriendText")) row = row->parentItem();
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->findChild<Label*>("FriendText")->Text(), "ami2");
+
+    // The last friend gone, the focus goes beside the list.
+    for (int left = 1; left >= 0; --left) {
+        Press(Qt::Key_Return);
+        Tap("OnAccept");
+        socket->Reply("api:deletefriend", {{"message", "Supprimé"}});
+        socket->Reply("api:getfriends", PageOf(0, left, false));
+    }
+    ASSERT_TRUE(IsVisible("EmptyState"));
+    ASSERT_TRUE(Window()->activeFocusItem());
+    EXPECT_EQ(Window()->activeFocusItem()->property("text"), "Ajouter");
 }
 
 TEST_F(FriendsTest, APullWhileThePageAtTheEndIsUnansweredShowsTheFirstPageAlone) {

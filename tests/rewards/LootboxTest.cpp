@@ -90,6 +90,43 @@ TEST_F(LootboxTest, ABoxIsClaimedUntilItIsGrantedAndAgainAfterALogout) {
     EXPECT_EQ(http->Count("get-lootbox"), 1);
 }
 
+TEST_F(LootboxTest, AClaimThatCanReachNoServerEndsNotOpenedWithinThePatienceAndStopsWithItsScreen) {
+    // Every connection is refused, as on a phone without a network.
+    int sendings = 0;
+    const auto refuseFor = [&](Seconds duration) {
+        for (Seconds spent{}; spent < duration; spent += 1s) {
+            for (; http->Count("get-lootbox"); ++sendings) http->Take("get-lootbox").GiveNoResponse();
+            Advance(1s);
+        }
+    };
+    ShowBox();
+    Tap("Ouvrir le coffre");
+    refuseFor(ChangePatience - 10s);
+    EXPECT_TRUE(Busy().IsShown()) << "a short loss of the network costs nothing";
+    EXPECT_THAT(toasts, testing::IsEmpty());
+    refuseFor(10s);
+    EXPECT_THAT(toasts, testing::ElementsAre("Votre coffre n'a pas été ouvert. Vous pouvez réessayer."));
+    EXPECT_FALSE(Busy().IsShown());
+    EXPECT_FALSE(Shows("Vérifier votre connexion internet"));
+    EXPECT_EQ(Screen(), "DailyPanel");
+    EXPECT_TRUE(Find<Button>("Ouvrir le coffre")->IsInteractable());
+    EXPECT_EQ(http->Count("loading"), 0) << "nothing was done, so nothing is asked";
+    sendings = 0;
+    refuseFor(30min);
+    EXPECT_EQ(sendings, 0) << "no longer sent";
+
+    // Once its screen has gone, nobody waits for it.
+    toasts.clear();
+    Tap("Ouvrir le coffre");
+    refuseFor(2s);
+    Gui().ShowHomePartner();
+    sendings = 0;
+    refuseFor(ChangePatience);
+    EXPECT_LE(sendings, 1);
+    EXPECT_THAT(toasts, testing::IsEmpty());
+    EXPECT_FALSE(Http().SilentSince());
+}
+
 TEST_F(LootboxTest, TheReturnModalOpensWithOrWithoutAQuote) {
     const auto open = [this](const char* nextBonus, const Json& reply) {
         Gui().ShowModal<ReturnModal>(*Lootbox::Get("day3"), nextBonus);
@@ -127,6 +164,7 @@ TEST_F(LootboxTest, WonContestsArePagedFromTheStartForEachUser) {
     for (int user = 0; user < 2; ++user) {
         Gui().UnloadPanels();
         Gui().Open("UserGiftPanel");
+        Draw();  // Its wait, while the page is on its way.
         EXPECT_EQ(http->Reply("getcontestswinner", page),
                   Json({{"skip", 0}, {"limit", 10}, {"appUUID", "u1"}}));
         ScrollToEnd("ContestTile");

@@ -82,13 +82,36 @@ TEST_F(NotificationsTest, BannersLeaveTheTitleAndTheCrossOfAModalInSightAndInRea
     }
 }
 
+TEST_F(NotificationsTest, AModalFitsTheRoomThatTheTopBarAndABannerLeave) {
+    SetSpace();
+    for (const QSize size : {Window()->size(), Window()->minimumSize()}) {
+        SCOPED_TRACE(qPrintable(QString("%1 × %2").arg(size.width()).arg(size.height())));
+        Window()->resize(size);
+        Gui().ShowModal<ProductModal>(FromJson<Products>(Json{{"id", "scarf"}, {"name", "Écharpe"}}));
+        Draw();
+        EXPECT_THAT(CutControls("ProductModal"), testing::IsEmpty());
+        socket->Push("api:notif-receive", {{"notif", Notif(4, "Tu prends l'écharpe ?")}});
+        Draw();
+        EXPECT_THAT(CutControls("ProductModal"), testing::IsEmpty()) << "under a banner";
+        Tap("ProductModal/Fermer");
+        Advance(3s);
+    }
+}
+
 TEST_F(NotificationsTest, RequestsAreAnsweredFromTheirRow) {
     ShowList({Notif(0), Notif(1), Notif(2)});
     EXPECT_EQ(FindAll("Accepter").size(), 2);
     Tap("Refuser");
-    EXPECT_EQ(socket->Reply("api:notif-deny", {{"success", false}, {"message", "Trop tard"}}),
+    EXPECT_EQ(socket->Reply("api:notif-deny", {{"success", false}, {"message", "Patientez"}}),
               Json({{"id", "0"}}));
-    EXPECT_EQ(LastToast(), "Trop tard");
+    EXPECT_EQ(LastToast(), "Patientez");
+    // Refused, it is read again with the list, as the server still holds it.
+    socket->Reply("api:notif-get", {{"notifs", {Notif(0), Notif(1), Notif(2)}}});
+    EXPECT_EQ(FindAll("Accepter").size(), 2);
+    Tap("Refuser");
+    socket->Reply("api:notif-deny", {{"success", false}, {"message", "Trop tard"}});
+    socket->Reply("api:notif-get", {{"notifs", {Notif(1), Notif(2)}}});
+    EXPECT_EQ(FindAll("Accepter").size(), 1);
     Tap("Accepter");
     EXPECT_EQ(socket->Reply("api:notif-accept", {{"success", true}}), Json({{"id", "1"}}));
     EXPECT_EQ(FindAll("NotificationRow").size(), 1);
@@ -97,6 +120,24 @@ TEST_F(NotificationsTest, RequestsAreAnsweredFromTheirRow) {
     EXPECT_EQ(Screen(), "DuelPanel");
     socket->Push("api:notif-receive", {{"notif", Notif(4)}});
     EXPECT_FALSE(IsVisible("NotifBubble"));
+}
+
+TEST_F(NotificationsTest, AnAcceptedFriendRequestBringsTheNewFriendIntoTheFriendsShown) {
+    Gui().ShowDuelModal();
+    Tap("OnDuelFriend");
+    socket->Reply("api:getfriends", {{"friends", Json::array()}, {"hasMore", false}});
+    ShowList({Notif(1)});
+    Tap("Accepter");
+    socket->Reply("api:notif-accept", {{"success", true}});
+    Gui().ShowDuelModal();
+    Tap("OnDuelFriend");
+    const Json leo{{"id", "u2"}, {"username", "Léo"}, {"points", 1}, {"league", "gold"}, {"avatar", "a1"}};
+    Json asked;
+    while (socket->Count("api:getfriends"))
+        asked = socket->Reply("api:getfriends", {{"friends", {leo}}, {"hasMore", false}});
+    EXPECT_EQ(asked, Json({{"skip", 0}, {"limit", 10}}));
+    EXPECT_EQ(Text("FriendText"), "Léo");
+    EXPECT_FALSE(IsVisible("EmptyState"));
 }
 
 TEST_F(NotificationsTest, OnlyALongMessageWithAPictureIsShortened) {

@@ -41,6 +41,12 @@ TEST_F(Screenshots, AccountWizards) {
     Type("firstName", "Zoé");
     for (const QString step : {"3", "4"}) {
         Shoot("InscriptionModal-" + step);
+        // Its list open, a choice highlighted by the arrows.
+        Tap(step == "3" ? "sexeInput" : "pays");
+        Press(Qt::Key_Down);
+        Press(Qt::Key_Down);
+        Shoot("InscriptionModal-" + step + "-list");
+        Press(Qt::Key_Escape);
         Tap("PageNext");
     }
     Shoot("InscriptionModal-5");

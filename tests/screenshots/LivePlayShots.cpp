@@ -1,4 +1,5 @@
 #include "games/duel/DuelQuestionPanel.h"
+#include "platform/widgets/ListContainer.h"
 #include "support/Journey.h"
 
 namespace {
@@ -36,6 +37,24 @@ TEST_F(LivePlayShots, DuelAndFriends) {
     Shoot("FriendPanel");
     Tap("ButtonBackgroundDelete");
     Shoot("AcceptRefuseModal");
+}
+
+TEST_F(LivePlayShots, FriendsOfTheSecondPageByTheKeyboard) {
+    ChooseInMenu("Duel");
+    Tap("OnDuelFriend");
+    WaitForScreen("FriendPanel");
+    WaitForVisible("friendContainer/Row");
+    const auto onAnatole = [this] {
+        const QQuickItem* focused = Window()->activeFocusItem();
+        return focused && focused->objectName() == "ButtonBackground" &&
+               focused->parentItem()->findChild<Label*>("FriendText")->Text() == "Anatole";
+    };
+    for (int presses = 0; presses < 60 && !onAnatole(); ++presses) {
+        Press(Qt::Key_Tab);
+        WaitFor([this] { return !Find<ListContainer>("friendContainer")->IsLoading(); }, "the page");
+    }
+    ASSERT_TRUE(onAnatole());
+    Shoot("FriendPanel-keyboard");
 }
 
 TEST_F(LivePlayShots, ConnectionNoticeOverADuel) {

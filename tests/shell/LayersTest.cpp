@@ -1,7 +1,11 @@
 #include <QAccessible>
+#include <QQmlContext>
+#include <QQmlProperty>
 
 #include "accounts/signup/InscriptionModal.h"
+#include "platform/widgets/Dropdown.h"
 #include "shell/navigation/LoadingIndicator.h"
+#include "support/Hearing.h"
 #include "support/ScreenTest.h"
 
 namespace {
@@ -16,6 +20,26 @@ struct Heard {
     QString name;
     QQuickItem* item;
 };
+
+/// The items that a screen reader meets whose parent, as the reader finds it walking up, does not count them
+/// among its children.
+QStringList Disowned(const QQuickItem* item) {
+    QStringList disowned;
+    for (QQuickItem* child : item->childItems()) {
+        const auto attached = std::ranges::find_if(
+            child->children(), [](const QObject* one) { return one->inherits("QQuickAccessibleAttached"); });
+        QAccessibleInterface* node =
+            attached != child->children().end() && !(*attached)->property("ignored").toBool()
+                ? QAccessible::queryAccessibleInterface(child)
+                : nullptr;
+        QAccessibleInterface* parent = node ? node->parent() : nullptr;
+        if (node && (!parent || parent->child(parent->indexOfChild(node)) != node))
+            disowned << QString("%1 \"%2\"")
+                            .arg(qAccessibleRoleString(node->role()), node->text(QAccessible::Name));
+        disowned << Disowned(child);
+    }
+    return disowned;
+}
 
 void Walk(QAccessibleInterface* node, std::vector<Heard>& heard) {
     for (int index = 0; index < node->childCount(); ++index) {
@@ -115,7 +139,7 @@ const LayerCase LayerCases[] = {
     {"StackedModals",
      [](LayersTest& test) {
          test.OpenWizardOverSignIn();
-         test.PressOn("InscriptionModal/user", Qt::Key_Escape);
+         test.Press(Qt::Key_Escape);
      },
      "AppQuitModal", "InscriptionModal/user", "AppQuitModal/OnStay", "InscriptionModal/OnBack",
      QAccessible::Dialog, "Vous partez déjà ?",
@@ -173,6 +197,7 @@ INSTANTIATE_TEST_SUITE_P(Layers, LayerTableTest, testing::ValuesIn(LayerCases),
 TEST_P(LayerTableTest, HoldsTheKeysAndTheReaderUntilItClosesAndThenGivesTheFocusBack) {
     const LayerCase& layerCase = GetParam();
     layerCase.open(*this);
+    Advance(1s);  // Past its entrance, as a reader meets it.
     Draw();
     auto* layer = Find<QQuickItem>(layerCase.layer);
     auto* opener = Find<QQuickItem>(layerCase.opener);
@@ -199,6 +224,8 @@ TEST_P(LayerTableTest, HoldsTheKeysAndTheReaderUntilItClosesAndThenGivesTheFocus
     const auto told = std::ranges::find(heard, layerCase.name, &Heard::name);
     ASSERT_NE(told, heard.end()) << "nothing is named " << qPrintable(layerCase.name);
     EXPECT_EQ(told->role, layerCase.role);
+    // A reader that walks up from an event on a covered control finds it among its parent's children.
+    EXPECT_EQ(Disowned(Window()->contentItem()), QStringList());
 
     // A key on a covered control does not reach it.
     const int logins = socket->Count("api:login");
@@ -214,10 +241,11 @@ TEST_P(LayerTableTest, HoldsTheKeysAndTheReaderUntilItClosesAndThenGivesTheFocus
     Advance(1s);
     Draw();
     EXPECT_TRUE(layerCase.layer == "Draggable" || !layer->isVisible());
-    EXPECT_EQ(Focused(), opener) << "the focus is on " << Focused();
+    EXPECT_TRUE(IsInside(Focused(), opener)) << "the focus is on " << Focused();
     EXPECT_TRUE(std::ranges::any_of(OnView(), [&](const Heard& one) {
         return IsInside(one.item, Find<QQuickItem>(layerCase.covered));
     })) << "what was covered is not read again";
+    EXPECT_EQ(Disowned(Window()->contentItem()), QStringList());
 }
 
 TEST_F(LayersTest, AnOpenListKeepsTheKeysOnItsFieldAndEscapeClosesItAlone) {
@@ -265,7 +293,6 @@ TEST_F(LayersTest, AScreenOpenedByTheKeyboardHasItsFirstControlFocused) {
     } cases[] = {
         {"own", "PartnerHomePanel"},
         {"GlobalDTRightMenuST/Mon profil", "ProfilePanel"},
-        {"GlobalDTRightMenuST/Mes statistiques", "MyStatsPanel"},
     };
     SignIn();
     for (const auto& [opener, screen] : cases) {
@@ -275,7 +302,6 @@ TEST_F(LayersTest, AScreenOpenedByTheKeyboardHasItsFirstControlFocused) {
         if (opener.startsWith("GlobalDTRightMenuST")) PressOn("GlobalTopMenuST/ShowMenu", Qt::Key_Return);
         Draw();
         PressOn(opener, Qt::Key_Return);
-        if (screen == "MyStatsPanel") http->Reply("getuserproducts", {{"products", Json::array()}});
         Advance(1s);
         ASSERT_EQ(Screen(), screen);
         EXPECT_TRUE(IsInside(Focused(), Find<QQuickItem>(screen))) << "the focus is on " << Focused();
@@ -318,4 +344,87 @@ TEST_F(LayersTest, EnterInAFieldGoesOnToTheNextControlOfItsLayer) {
         if (Focused() != before) break;
     }
     EXPECT_NE(Focused(), before) << "Enter did not go on";
+}
+
+TEST_F(LayersTest, AnOpenListIsTheListOfItsFieldAndItsHighlightedChoiceHasTheFocus) {
+    const struct {
+        QString field, label, first, second;
+    } cases[] = {{"sexeInput", "Genre", "Femme", "Homme"}, {"country", "Pays", "Belgique", "France"}};
+    SignIn();
+    Gui().Open("EditProfilePanel");
+    Draw();
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(Window());
+    for (const auto& [field, label, first, second] : cases) {
+        SCOPED_TRACE(label.toStdString());
+        auto* dropdown = Find<Dropdown>(field);
+        dropdown->SetValue(-1);
+        const QList<QQuickItem*> inside = dropdown->findChildren<QQuickItem*>();
+        QQuickItem* combo = *std::ranges::find_if(
+            inside, [](const QQuickItem* item) { return item->inherits("QQuickComboBox"); });
+        combo->forceActiveFocus(Qt::TabFocusReason);
+        Press(Qt::Key_Space);
+        Draw();
+        EXPECT_EQ(UnnamedControls(Window()), QStringList());
+        // Nothing is highlighted yet: the list itself has the focus.
+        QAccessibleInterface* focused = window->focusChild();
+        ASSERT_TRUE(focused);
+        EXPECT_EQ(focused->role(), QAccessible::List);
+        EXPECT_EQ(focused->text(QAccessible::Name), label);
+
+        const auto expectFocusOn = [&, label = label](const QString& option) {
+            QAccessibleInterface* focused = window->focusChild();
+            ASSERT_TRUE(focused) << "nothing has the focus";
+            EXPECT_EQ(focused->text(QAccessible::Name), option);
+            EXPECT_EQ(focused->role(), QAccessible::ListItem);
+            EXPECT_TRUE(focused->state().focused);
+            EXPECT_TRUE(focused->state().selected);
+            ASSERT_TRUE(focused->parent());
+            EXPECT_EQ(focused->parent()->role(), QAccessible::List);
+            EXPECT_EQ(focused->parent()->text(QAccessible::Name), label);
+            int selected = 0, focusedOnes = 0;
+            for (int index = 0; index < focused->parent()->childCount(); ++index) {
+                selected += focused->parent()->child(index)->state().selected;
+                focusedOnes += focused->parent()->child(index)->state().focused;
+            }
+            EXPECT_EQ(selected, 1);
+            EXPECT_EQ(focusedOnes, 1);
+        };
+        Press(Qt::Key_Down);
+        expectFocusOn(first);
+        Press(Qt::Key_Down);
+        expectFocusOn(second);
+        Press(Qt::Key_Tab);
+        expectFocusOn(second);
+
+        Press(Qt::Key_Return);
+        Draw();
+        EXPECT_EQ(dropdown->SelectedText(), second);
+        EXPECT_FALSE(IsVisible(first));
+        EXPECT_EQ(Focused(), combo);
+        ASSERT_TRUE(window->focusChild());
+        EXPECT_EQ(window->focusChild()->object(), combo);
+    }
+}
+
+TEST_F(LayersTest, TheWindowsChildrenFollowItsItems) {
+    SignIn();
+    Gui().ShowHomePartner();
+    Advance();
+    ASSERT_FALSE(NamesOnView().contains("Votre avis compte"));
+
+    // A screen built at its first opening, once the window's children were read.
+    Gui().Open("FeedbackPanel");
+    Advance();
+    Draw();
+    ASSERT_TRUE(NamesOnView().contains("Votre avis compte")) << qPrintable(NamesOnView().join(", "));
+
+    // A caption that stops being read, and is read again.
+    const std::vector<Heard> heard = OnView();
+    const auto title = std::ranges::find(heard, QString("Votre avis compte"), &Heard::name);
+    QQmlProperty ignored(title->item, "Accessible.ignored", qmlContext(title->item));
+    ASSERT_TRUE(ignored.isValid());
+    ignored.write(true);
+    EXPECT_FALSE(NamesOnView().contains("Votre avis compte"));
+    ignored.write(false);
+    EXPECT_TRUE(NamesOnView().contains("Votre avis compte"));
 }

@@ -137,10 +137,10 @@ TEST_F(NavigationTest, TheSideMenuFollowsTheUserAndClosesOnAPressOutside) {
 
 TEST_F(NavigationTest, TheOpenSideMenuKeepsWheelsAndDragsFromTheScreenUnderIt) {
     SignIn();
-    constexpr int slideMs = 500;  // Long enough for the menu to slide in, or for a flick to show.
+    constexpr auto slide = 500ms;  // Long enough for the menu to slide in, or for a flick to show.
     Window()->resize(Window()->minimumSize());  // The hub's list is then longer than the screen.
     Tap("ShowMenu");
-    QTest::qWait(slideMs);
+    Advance(slide);
     const auto listIn = [this](const QString& path) {
         const QList<QQuickItem*> items = Find(path)->findChildren<QQuickItem*>();
         return *std::ranges::find_if(
@@ -162,7 +162,7 @@ TEST_F(NavigationTest, TheOpenSideMenuKeepsWheelsAndDragsFromTheScreenUnderIt) {
         }
     }
     Swipe(header, header - QPoint(0, 200));
-    QTest::qWait(slideMs);
+    Advance(slide);
     EXPECT_EQ(hub->property("contentY").toDouble(), 0);
     EXPECT_GT(listIn("GlobalDTRightMenuST")->property("contentY").toDouble(), 0)
         << "the menu's own list scrolls";

@@ -105,6 +105,9 @@ TEST_F(SilentServerTest, APurchaseOrConversionWhoseReplyIsLostEndsAsTheServerEnd
          "La conversion n'a pas été faite. Vous pouvez réessayer."},
         {"api:convert-banana", "ConvertModal/Convertir", false, 38, 3,
          "Nous ne pouvons pas savoir si la conversion a été faite. Votre solde est à jour."},
+        // A code of 10 bananas was activated meanwhile: the pineapple tells the conversion.
+        {"api:convert-banana", "ConvertModal/Convertir", true, 40, 4,
+         "Vos 10 bananes ont bien été converties en 1 ananas."},
         {"api:buypartnerproduct", "ProductModal/Acheter", true, 25, 3,
          "Votre achat a bien été effectué : retrouvez « scarf » dans vos achats."},
         {"api:buypartnerproduct", "ProductModal/Acheter", false, 40, 3,
@@ -163,6 +166,29 @@ TEST_F(SilentServerTest, APurchaseOrConversionWhoseReplyIsLostEndsAsTheServerEnd
     AnswerRefresh(12);
     EXPECT_EQ(Text("bananas"), "12");
     EXPECT_THAT(toasts, testing::IsEmpty());
+}
+
+TEST_F(SilentServerTest, AChangeThatWaitsForTheLinkIsWithdrawnWhenItIsGivenUpAndNeverLeaves) {
+    constexpr auto Convert = "ConvertModal/Convertir", Converted = "api:convert-banana";
+    PushUser([](User& user) { user.bananas = 40, user.ananas = 3; });
+    socket->SetConnected(false);
+    Gui().Open("ConvertModal");
+    Tap("OnConvertUp");
+    Tap(Convert);
+    LeaveUnanswered(ChangePatience - 1s);
+    EXPECT_FALSE(Find<Button>(Convert)->IsInteractable()) << "it waits for the link";
+    EXPECT_THAT(toasts, testing::IsEmpty());
+    LeaveUnanswered(2s);
+    EXPECT_THAT(toasts, testing::ElementsAre("La conversion n'a pas été faite. Vous pouvez réessayer."));
+    EXPECT_TRUE(Find<Button>(Convert)->IsInteractable()) << "it may be tried again";
+    EXPECT_EQ(Text("bananas"), "40");
+
+    Tap(Convert);
+    socket->SetConnected(true);
+    AnswerRefresh(40);
+    EXPECT_EQ(socket->Count(Converted), 1) << "what was given up never leaves";
+    socket->Reply(Converted, {{"success", true}});
+    EXPECT_FALSE(IsVisible("ConvertModal"));
 }
 
 TEST_F(SilentServerTest, AParticipationWhoseResponseIsLostEndsAsTheServerEndedIt) {

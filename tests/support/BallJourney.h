@@ -11,7 +11,7 @@ protected:
     void GoToSpace(const QString& id) {
         GoToSpaceHome(id);
         Tap("Jouer");
-        Loop::Get().UseManualClock(QDateTime::currentDateTime());
+        Loop::Get().UseManualClock(QDateTime::currentDateTime(), Loop::Animations::OnTheWindowsPace);
     }
 
     /// Signs in, and enters the space on the real clock.

@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "platform/loop/Loop.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Dropdown.h"
 #include "platform/widgets/InputField.h"
@@ -50,6 +51,8 @@ QQuickItem* FlickableAround(const QQuickItem* item) {
 void ScrollTo(QQuickItem* flickable, double y) {
     const double end = flickable->property("contentHeight").toDouble() - flickable->height();
     flickable->setProperty("contentY", std::clamp(y, 0.0, std::max(end, 0.0)));
+    // A scroll takes a frame at least, in which the list's own timers run.
+    Loop::Get().AdvanceAnimations(Seconds(1.0 / 60));
 }
 
 QPoint Centre(const QQuickItem* item) {
@@ -148,6 +151,35 @@ QStringList Driver::UnreachedByTab() {
     return unreached;
 }
 
+QStringList Driver::CutControls(const QString& path) const {
+    constexpr double Rounding = 0.5;
+    const auto area = [](const QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); };
+    std::vector<QQuickItem*> dialogs, controls;
+    for (QQuickItem* root : FindAll(path))
+        Collect(
+            root,
+            [](QQuickItem* item) {
+                const QAccessibleInterface* told = QAccessible::queryAccessibleInterface(item);
+                return told && told->role() == QAccessible::Dialog;
+            },
+            dialogs);
+    for (QQuickItem* dialog : dialogs) CollectDrawn(dialog, controls);
+    std::vector<QRectF> over;
+    for (const QString& above : {"GlobalTopMenuST", "NotifBubble"})
+        for (const QQuickItem* item : FindAll(above)) over.push_back(area(item));
+    QStringList cut;
+    for (const QQuickItem* control : controls) {
+        QRectF room({}, Window()->size());
+        for (const QQuickItem* view = FlickableAround(control); view; view = FlickableAround(view))
+            room &= area(view);
+        const QRectF drawn = area(control).adjusted(Rounding, Rounding, -Rounding, -Rounding);
+        if (!room.contains(drawn) ||
+            std::ranges::any_of(over, [&](const QRectF& r) { return r.intersects(drawn); }))
+            cut << Describe(control);
+    }
+    return cut;
+}
+
 QQuickItem* Driver::ItemAt(QPointF point) const {
     return QRectF({}, Window()->size()).contains(point) ? TopmostTaker(Window()->contentItem(), point)
                                                         : nullptr;
@@ -238,6 +270,8 @@ void Driver::WaitFor(const std::function<bool()>& condition, const QString& what
     while (!condition()) {
         if (deadline.hasExpired()) throw Failure("Waited in vain for " + what);
         QTest::qWait(2);
+        // On the tests' clock an animation moves a frame a turn, however fast the machine turns.
+        Loop::Get().AdvanceAnimations(Seconds(1.0 / 60));
     }
 }
 

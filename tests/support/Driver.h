@@ -53,10 +53,14 @@ public:
     /// The tap targets that a round of Tab never reaches: the focus lands neither on one nor within it. A
     /// choice of a group counts as reached with its group, whose arrows reach it.
     QStringList UnreachedByTab();
+    /// The controls of the dialogs under `path` that are not drawn whole: cut by the window's edge or by what
+    /// they scroll in, or lying under the top bar or a notification banner.
+    QStringList CutControls(const QString& path) const;
 
     /// What a press at that point would land on.
     QQuickItem* ItemAt(QPointF point) const;
-    /// Runs the event loop, in real time, until the condition holds.
+    /// Runs the event loop, in real time, until the condition holds. On the tests' clock the layouts'
+    /// animations move a frame a turn, and nothing else of the app's time.
     void WaitFor(const std::function<bool()>& condition, const QString& what = "a condition");
     void WaitForVisible(const QString& path);
     /// Lets the layouts catch up, by drawing a frame.

@@ -81,6 +81,8 @@ int FakeSocket::Count(const QString& name) const {
 
 void FakeSocket::SetConnected(bool value) {
     connected = value;
+    if (connected)
+        for (Emitted& sent : emitted) sent.queued.reset();
     OnEvent.Raise({connected ? "connect" : "disconnect"});
 }
 
@@ -90,8 +92,16 @@ void FakeSocket::Reconnect() {
     SetConnected(true);
 }
 
-void FakeSocket::Emit(const QString& event, const QString& argument, WhenDown whenDown) {
-    if (connected || whenDown == WhenDown::Queue) emitted.push_back({event, ParseJson(argument)});
+std::optional<SocketLink::Queued> FakeSocket::Emit(const QString& event, const QString& argument,
+                                                   WhenDown whenDown) {
+    if (!connected && whenDown == WhenDown::Drop) return std::nullopt;
+    const auto queued = connected ? std::nullopt : std::optional(++lastQueued);
+    emitted.push_back({event, ParseJson(argument), queued});
+    return queued;
+}
+
+bool FakeSocket::Withdraw(Queued withdrawn) {
+    return std::erase_if(emitted, [withdrawn](const Emitted& sent) { return sent.queued == withdrawn; }) > 0;
 }
 
 std::vector<Json> FakeAnalytics::Events(const QString& name) const {

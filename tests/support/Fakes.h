@@ -48,6 +48,8 @@ public:
     struct Emitted {
         QString name;
         Json data;
+        /// While it waits for the connection.
+        std::optional<Queued> queued = {};
     };
 
     /// Removes the oldest emit of that name and gives its fields, the two credentials left out.
@@ -62,13 +64,16 @@ public:
     void Open(const SocketOptions&) override {}
     bool IsConnected() const override { return connected; }
     void Reconnect() override;
-    void Emit(const QString& event, const QString& argument, WhenDown whenDown) override;
+    std::optional<Queued> Emit(const QString& event, const QString& argument, WhenDown whenDown) override;
+    bool Withdraw(Queued withdrawn) override;
 
+    /// What was sent, and what waits for the connection to leave.
     std::deque<Emitted> emitted;
     int reconnections = 0;
 
 private:
     bool connected = true;
+    Queued lastQueued = 0;
 };
 
 class FakeAnalytics : public Analytics {

@@ -37,12 +37,17 @@ QString Pair(const QAccessibleInterface* control, const QAccessibleInterface* la
     return control->text(QAccessible::Name) + " ← " + label->text(QAccessible::Name);
 }
 
+/// Whether a reader says its name and then what lies in it: a control, or an alert, which is read whole.
+bool SaysItsName(const QAccessibleInterface* node) {
+    return IsControl(node) || node->role() == QAccessible::AlertMessage;
+}
+
 void Walk(QAccessibleInterface* node, std::vector<QAccessibleInterface*>& controls, QStringList& repeats) {
     if (!IsOnView(node)) return;
     if (IsLabel(node))
         for (const QAccessibleInterface* control : controls)
             if (Repeats(node, control)) repeats << Pair(control, node);
-    if (IsControl(node)) controls.push_back(node);
+    if (SaysItsName(node)) controls.push_back(node);
 
     std::vector<QAccessibleInterface*> children;
     for (int index = 0; index < node->childCount(); ++index)
@@ -56,7 +61,7 @@ void Walk(QAccessibleInterface* node, std::vector<QAccessibleInterface*>& contro
                 repeats << Pair(control, label);
     for (QAccessibleInterface* child : children) Walk(child, controls, repeats);
 
-    if (IsControl(node)) controls.pop_back();
+    if (SaysItsName(node)) controls.pop_back();
 }
 
 /// What lies on top of the rest: a reader names it as it enters it.

@@ -3,8 +3,8 @@
 #include <QAccessible>
 #include <QQuickWindow>
 
-/// The places on view where a screen reader hears a caption twice: a label inside a control, or read right
-/// before or after it, that says the control's name or description again. Each as "control ← label".
+/// The places on view where a screen reader hears a caption twice: a label inside a control or an alert, or
+/// read right before or after a control, that says its name or description again. Each as "control ← label".
 QStringList RepeatedCaptions(QQuickWindow* window);
 
 /// The controls and layers (dialogs, alerts, panes) on view that a screen reader announces with no name, each

@@ -81,6 +81,10 @@ void ScreenReader::Keys(const QStringList& keys) const {
     Run(QStringList{"keys", "jubolark"} + keys);
 }
 
+void ScreenReader::Type(const QString& text) const {
+    Run({"type", "jubolark", text});
+}
+
 void ScreenReader::TabTo(const QString& name) const {
     constexpr int MostStops = 80;
     for (int stop = 0; stop < MostStops; ++stop) {
@@ -130,6 +134,19 @@ Json ScreenReader::Told() {
     if (!listener.waitForFinished(PatienceMs) || listener.exitCode() != 0)
         throw Failure("The reader did not finish listening: " + listener.readAllStandardError());
     return ParseJson(listener.readAll());
+}
+
+void ScreenReader::Hold(const QString& name) {
+    holder.setProcessEnvironment(environment);
+    const QString held = holder.StartAndReadLine(Python, {Reader, "hold", "jubolark", name});
+    if (held != "holding") throw Failure("The reader holds nothing: " + held + holder.readAllStandardError());
+}
+
+Json ScreenReader::WalkUp() {
+    holder.write("\n");
+    if (!holder.waitForFinished(PatienceMs) || holder.exitCode() != 0)
+        throw Failure("The reader did not walk up: " + holder.readAllStandardError());
+    return ParseJson(holder.readAll());
 }
 
 std::vector<ScreenReader::Heard> ScreenReader::OnView(const Json& tree) {

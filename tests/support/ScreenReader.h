@@ -7,7 +7,9 @@
 /// The real app in a process of its own, read and driven as a screen reader does: over the accessibility
 /// bus of a session bus of its own (`atspi.py` does the reading and the typing).
 ///
-/// A node of the tree is {"role", "name", "showing", "focused", "children"}; roles and names are AT-SPI's.
+/// A node of the tree is {"role", "name", "description", "states", "showing", "focused", "selected",
+/// "children"}; roles, names and states ("checkable", "checked", "pressed", "selected", "focusable") are
+/// AT-SPI's.
 class ScreenReader {
 public:
     /// Starts the session bus and the accessibility bus.
@@ -22,6 +24,8 @@ public:
     Json Tree() const;
     /// Presses and releases each key in turn, in the window (X key names: "Tab", "ISO_Left_Tab", "Return").
     void Keys(const QStringList& keys) const;
+    /// Types the text into the control that has the focus.
+    void Type(const QString& text) const;
     /// Presses Tab until the control of that name has the focus; throws when a round of the window does not
     /// reach it.
     void TabTo(const QString& name) const;
@@ -34,8 +38,16 @@ public:
 
     /// From now on for that long, notes what comes on view, as a reader is told it.
     void Listen(Seconds duration);
-    /// Once that time is over, what came on view: [{"role", "name"}].
+    /// Once that time is over, what came on view: [{"role", "name"}], and where the focus landed:
+    /// {"role", "name", "focus": true}.
     Json Told();
+
+    /// Keeps the first control on view with that name, as a reader keeps what it has met.
+    void Hold(const QString& name);
+    /// Walks up from the control held, as a reader told of an event on it does:
+    /// {"parent": {"role", "name"}, "index", "there"}, "there" saying whether the parent's child at that
+    /// index is the control.
+    Json WalkUp();
 
     /// The nodes on view, in reading order, each with the chain of nodes above it.
     struct Heard {
@@ -53,6 +65,6 @@ public:
 private:
     QString Run(const QStringList& arguments) const;
 
-    ChildProcess bus, launcher, app, listener;
+    ChildProcess bus, launcher, app, listener, holder;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
 };

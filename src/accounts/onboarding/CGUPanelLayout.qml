@@ -20,6 +20,7 @@ CGUPanel {
             centered: true
         }
         AccentButton { text: "Lire les conditions"; handler: "showPrivacy"; Layout.topMargin: Theme.gapSmall }
-        AccentButton { text: "Retour aux espaces"; handler: "ShowHomePartner" }
+        // The top bar's logo goes back to the spaces too.
+        AccentButton { text: "Plus tard"; handler: "ShowHomePartner" }
     }
 }

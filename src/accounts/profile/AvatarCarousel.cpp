@@ -39,4 +39,10 @@ void AvatarCarousel::DisplayCurrentAvatarAsync(qsizetype index) {
     avatar->SetSprite(shown ? shown->GetSpriteAsync() : Sprite());
     locked->SetActive(shown && !shown->free && !owned.contains(shown->id));
     achievement->SetText(IsLocked() ? AchievementThatUnlocks(shown->id) : QString());
+    // The arrows say where they go, and the picture which avatar is chosen.
+    avatar->SetCaption(shown ? QStringLiteral("Avatar %1 sur %2%3")
+                                   .arg(currentIndex + 1)
+                                   .arg(count)
+                                   .arg(IsLocked() ? ", verrouillé" : "")
+                             : QString());
 }

@@ -23,6 +23,8 @@ AvatarCarousel {
             art: "avatar-guest"
             size: picker.height
             radius: size / 2
+            Accessible.role: Accessible.Graphic
+            Accessible.ignored: !caption
 
             SceneObject {
                 id: lockMark

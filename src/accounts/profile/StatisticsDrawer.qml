@@ -24,6 +24,9 @@ Draggable {
     height: handleHeight + Math.round(shownLift * statistics.height)
     // Open, it lies over the screen: a pane that its own handle closes.
     Layer.open: open
+    // Escape closes it as its handle does, as it closes the side menu.
+    Layer.closesOnEscape: true
+    Layer.onEscaped: drawer.Click()
     Accessible.role: open ? Accessible.Pane : Accessible.Button
     Accessible.name: title.text
     // Qt Quick has no expanded state to give, so the drawer says which way it stands.

@@ -15,6 +15,6 @@ ConnexionPanel {
         }
         OutsideButtons {}
         PlainButton { text: "Créer un compte"; handler: "OnRegister" }
-        LinkButton { text: "Plus tard"; handler: "OnBack" }
+        LinkButton { text: "Plus tard"; handler: "OnBack"; FocusOrder.leaves: true }
     }
 }

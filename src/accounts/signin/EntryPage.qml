@@ -20,7 +20,7 @@ Item {
         width: parent.width - Theme.gapLarge
         height: Theme.barHeight
 
-        IconButton { icon: "arrow_back"; text: "Retour"; handler: "Open"; argument: page.backTo }
+        IconButton { icon: "arrow_back"; text: "Retour"; handler: "Open"; argument: page.backTo; FocusOrder.leaves: true }
         TextLabel { id: heading; bold: true; fontSize: Theme.fontHeading; maxLines: 1 }
     }
     ScrollList {

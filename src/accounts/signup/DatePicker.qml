@@ -13,9 +13,12 @@ Calendar {
         required property int count
         property list<string> headings
         readonly property int cellWidth: width / columns
+        /// The cell that holds the focus, if one does.
+        property int focused: -1
 
         implicitHeight: grid.implicitHeight
         Layout.fillWidth: true
+        FocusOrder.step: true
 
         Grid {
             id: grid
@@ -34,12 +37,31 @@ Calendar {
                 }
             }
             Repeater {
+                id: cells
                 model: page.count
 
                 Pressable {
                     id: cell
+
+                    required property int index
+                    // The numbered cells follow each other: the first is the one after a blank, or the very first.
+                    readonly property bool isFirstNumbered: interactable && (index === 0 || !(cells.itemAt(index - 1) as Pressable)?.interactable)
+
+                    /// Moves the focus that many cells on, across the rows, onto a numbered one.
+                    function moveBy(steps) {
+                        const next = cells.itemAt(index + steps) as Pressable
+                        if (next && next.interactable) next.forceActiveFocus(Qt.TabFocusReason)
+                    }
+
                     objectName: "Cell"
                     width: page.cellWidth
+                    // The grid is one Tab stop, its first day until the arrows move across it; Tab leaves it.
+                    activeFocusOnTab: activeFocus || interactable && isFirstNumbered && page.focused < 0
+                    onActiveFocusChanged: if (activeFocus) page.focused = index; else if (page.focused === index) page.focused = -1
+                    Keys.onLeftPressed: moveBy(-1)
+                    Keys.onRightPressed: moveBy(1)
+                    Keys.onUpPressed: moveBy(-page.columns)
+                    Keys.onDownPressed: moveBy(page.columns)
 
                     Rectangle {
                         anchors { fill: parent; margins: Theme.stroke }

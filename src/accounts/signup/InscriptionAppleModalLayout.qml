@@ -17,7 +17,7 @@ InscriptionAppleModal {
         title: "Inscription Apple"
         steps: WizardStep {
             AvatarPicker { id: avatarPicker }
-            UsernameField { id: userField }
+            UsernameField { id: userField; FocusOrder.first: true }
             EmailField { id: emailField; readOnly: modal.emailGiven; submitHandler: "PageNext" }
         }
     }

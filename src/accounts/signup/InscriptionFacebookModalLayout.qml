@@ -23,7 +23,7 @@ InscriptionFacebookModal {
         steps: [
             WizardStep {
                 AvatarPicker { id: avatarPicker }
-                UsernameField { id: userField }
+                UsernameField { id: userField; FocusOrder.first: true }
                 EmailField { id: emailField }
                 BirthdayField { id: birthdayField; submitHandler: "PageNext"; CalendarButton {} }
             },

@@ -25,7 +25,7 @@ InscriptionModal {
         steps: [
             WizardStep {
                 AvatarPicker { id: avatarPicker }
-                UsernameField { id: userField }
+                UsernameField { id: userField; FocusOrder.first: true }
                 BirthdayField { id: birthdayField; submitHandler: "PageNext"; CalendarButton {} }
             },
             WizardStep {

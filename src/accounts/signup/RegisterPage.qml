@@ -15,7 +15,7 @@ EntryPage {
         spacing: Theme.gap
 
         AvatarPicker { id: avatarPicker }
-        UsernameField { id: userField }
+        UsernameField { id: userField; FocusOrder.first: true }
         EmailField { id: emailField }
         ColumnLayout { id: more; visible: children.length > 0 }
         ReferralField { id: referral; submitHandler: "OnRegister" }

@@ -43,7 +43,7 @@ ModalFrame {
         spacing: Theme.gap
         Layout.topMargin: Theme.gapTiny
 
-        PlainButton { objectName: "previous"; active: position.index > 0; text: "Retour"; handler: "PagePrevious"; Layout.preferredWidth: 2 * Theme.touch }
+        PlainButton { objectName: "previous"; active: position.index > 0; text: "Retour"; handler: "PagePrevious"; FocusOrder.leaves: true; Layout.preferredWidth: 2 * Theme.touch }
         JuboButton { objectName: "next"; active: !frame.isAtEnd; text: "Suivant"; handler: "PageNext"; Layout.preferredWidth: 3 * Theme.touch }
         JuboButton { active: frame.isAtEnd; text: "M'inscrire"; handler: "ConfirmedInscription"; Layout.preferredWidth: 3 * Theme.touch }
     }

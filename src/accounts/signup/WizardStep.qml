@@ -2,4 +2,5 @@ import JuboLark
 
 Group {
     objectName: "Step"
+    FocusOrder.step: true
 }

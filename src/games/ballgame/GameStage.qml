@@ -48,7 +48,7 @@ Item {
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.gapSmall }
         spacing: Theme.gapSmall
 
-        IconButton { text: "Quitter"; icon: "close"; color: Theme.surface; handler: "OnGameQuit" }
+        IconButton { text: "Quitter"; icon: "close"; color: Theme.surface; handler: "OnGameQuit"; FocusOrder.leaves: true }
         Item { Layout.fillWidth: true }
         CounterPill { id: balls; name: "remaining"; unit: "partie à jouer"; implicitHeight: Theme.iconLarge }
         CounterPill { id: bananas; name: "bananas"; art: "banana"; unit: "banane"; implicitHeight: Theme.iconLarge }

@@ -26,6 +26,6 @@ DuelInfoModal {
         PlayerCard { id: player }
         Caption { id: story; objectName: "anecdote"; centered: true }
         JuboButton { objectName: "duelAgain"; text: "Duel aléatoire"; handler: "OnDuelAgain" }
-        PlainButton { text: "Retour"; handler: "OnBack" }
+        PlainButton { text: "Retour"; handler: "OnBack"; FocusOrder.leaves: true }
     }
 }

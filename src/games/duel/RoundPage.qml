@@ -28,5 +28,5 @@ Item {
             EmptyState { id: idle; art: "jubo-think" }
         }
     }
-    PlainButton { id: leave; anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.gapMedium } }
+    PlainButton { id: leave; FocusOrder.leaves: true; anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.gapMedium } }
 }

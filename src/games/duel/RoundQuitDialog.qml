@@ -12,5 +12,5 @@ ModalFrame {
     PlayerCard { id: player }
     TextLabel { id: body; centered: true }
     JuboButton { text: "Continuer à jouer"; handler: "OnBack" }
-    PlainButton { text: "Abandonner"; textColor: Theme.danger; handler: "OnDuelQuit" }
+    PlainButton { text: "Abandonner"; textColor: Theme.danger; handler: "OnDuelQuit"; FocusOrder.leaves: true }
 }

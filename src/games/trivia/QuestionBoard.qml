@@ -27,6 +27,8 @@ AnswerBoard {
     loadingBar: timeBar
     implicitHeight: column.implicitHeight
     Layout.fillWidth: true
+    // The player begins on its first answer each time a question comes.
+    FocusOrder.step: true
 
     ColumnLayout {
         id: column

@@ -94,10 +94,12 @@ void TriviaPanel::OnAnswer(int index) {
         CheckAnswer(Field<bool>(response.AsJson(), "success"));
     };
     // Its response lost, no read tells whether the answer was counted, nor its verdict: the player is told
-    // so, with the fresh balance, and the question is over.
-    const auto settle = [this, asked = shownQuestions](bool, std::shared_ptr<void>) {
+    // so, with the fresh balance, and the question is over. One that never left is over too, uncounted, as
+    // the link says.
+    const auto settle = [this, asked = shownQuestions](UserRefresh::Known known, std::shared_ptr<void>) {
         if (asked != shownQuestions) return false;
         leaving = true;
+        if (known == UserRefresh::Known::NeverSent) return false;
         Toast::Show(
             "Nous ne pouvons pas savoir si votre réponse a été prise en compte. Votre solde est à jour.");
         return true;

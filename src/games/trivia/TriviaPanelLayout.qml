@@ -31,7 +31,7 @@ TriviaPanel {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.gapMedium }
         spacing: Theme.gap
 
-        PlainButton { text: "Quitter"; handler: "OnQuit" }
+        PlainButton { text: "Quitter"; handler: "OnQuit"; FocusOrder.leaves: true }
         JuboButton { id: againButton; objectName: "again"; text: "Question suivante"; handler: "OnReset" }
     }
 }

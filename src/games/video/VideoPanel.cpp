@@ -91,6 +91,12 @@ Routine VideoPanel::ShowTips() {
     }
 }
 
+void VideoPanel::StopTips() {
+    _loadingTextesRoutine.Stop();
+    // They speak of the download, which is over.
+    for (const char* tip : LoadingTexts) Toast::Withdraw(tip);
+}
+
 void VideoPanel::GetVideoAsync(const QString& path) {
     Log::Info("SOCKET DOWNLOAD BEGINS");
     download = std::make_unique<QObject>();
@@ -111,7 +117,7 @@ void VideoPanel::Play(const IMedia& media) {
     Log::Info(campaign.url + " is played from " + file.fileName());
 
     Busy().Hide();
-    _loadingTextesRoutine.Stop();
+    StopTips();
     loadingRotation->SetActive(false);
     player->SetUrl(file.fileName());
     player->Play();
@@ -158,6 +164,7 @@ void VideoPanel::OnBack() {
 
 void VideoPanel::StopEverything() {
     download.reset();
+    StopTips();
     StopAllRoutines();
     player->Stop();
     videoInteraction->SetActive(false);

@@ -32,6 +32,7 @@ protected:
 
 private:
     Routine ShowTips();
+    void StopTips();
     void GetVideoAsync(const QString& path);
     void Play(const IMedia& media);
     void SendViewWhenAccounted();

@@ -78,5 +78,6 @@ VideoPanel {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.gapMedium }
         text: "Retour"
         handler: "OnBack"
+        FocusOrder.leaves: true
     }
 }

@@ -11,6 +11,9 @@ Pressable {
     implicitWidth: Theme.illustration
     implicitHeight: Theme.illustration
     scale: pressed ? 0.97 : 1
+    // At an end of the carousel, the current page's own place is kept with nothing drawn in it.
+    activeFocusOnTab: picture.visible && (acting || activeFocus)
+    Accessible.ignored: !picture.visible
 
     SceneObject {
         objectName: "Image"

@@ -90,7 +90,7 @@ bool ContestRecord::CheckOpen() const {
 }
 
 void ContestRecord::SendPosition(const QString& request, std::function<void(const Json&)> onAccepted,
-                                 std::function<bool(bool, std::shared_ptr<void>)> settle) const {
+                                 std::function<bool(ChangeKnown, std::shared_ptr<void>)> settle) const {
     MainManager* host = MainManager::Instance();
     const auto onReply = [onAccepted](const HTTPResponse& response) {
         Busy().Hide();

@@ -10,6 +10,7 @@ class Button;
 class QQmlComponent;
 class SceneObject;
 struct Namespace;
+enum class ChangeKnown : int;
 
 /// A prize draw: what `Contest` and `PartnerContest` share.
 struct ContestRecord {
@@ -50,7 +51,7 @@ protected:
     /// then, and hands over the reply unless it is a refusal. `settle`, a `UserRefresh::Settle`, ends it when
     /// its reply is lost.
     void SendPosition(const QString& request, std::function<void(const Json&)> onAccepted,
-                      std::function<bool(bool, std::shared_ptr<void>)> settle = {}) const;
+                      std::function<bool(ChangeKnown, std::shared_ptr<void>)> settle = {}) const;
 };
 BOOST_DESCRIBE_STRUCT(ContestRecord, (),
                       (image, image_encoding, id, name, dateStart, dateEnd, leagues, winner, type,

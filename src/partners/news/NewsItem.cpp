@@ -39,12 +39,19 @@ void ShowLiked(Button* likeBar) {
     likeBar->SetInteractable(false);
 }
 
-void SendLike(const QString& request, const QString& id) {
+/// The like shows at once; `undo` takes it back if it never reached the server.
+void SendLike(const QString& request, const QString& id, Action undo) {
     Json body{{"actu", id}, {"appUUID", Config().appUUID}};
     if (Config().currentNamespace) body["namespace"] = Config().currentNamespace->id;
-    Http().SendHTTPRequestAsJSON(request, body, &Gui(), [](const HTTPResponse& response) {
-        Toast::Show(OptionalField<QString>(response.AsJson(), "message"));
-    });
+    Http().SendHTTPRequestAsJSON(
+        request, body, &Gui(),
+        [](const HTTPResponse& response) {
+            Toast::Show(OptionalField<QString>(response.AsJson(), "message"));
+        },
+        [undo](UserRefresh::Known known, const std::shared_ptr<void>&) {
+            if (known == UserRefresh::Known::NeverSent) undo();
+            return false;  // The link tells how it ended.
+        });
 }
 
 }  // namespace
@@ -83,7 +90,17 @@ SceneObject* NewsItem::SpawnRow(SceneObject* parent, QQmlComponent* rowTemplate,
     likeBar->Find<Label>("LikeText")->SetNumber(numberLike);
     likeBar->OnClick([likeBar, likeRequest, id = id, touched = touched] {
         touched->liked = true;
-        SendLike(likeRequest, id);
+        auto* text = likeBar->Find<Label>("LikeText");
+        auto* heart = likeBar->Find<Image>("Image");
+        const auto undo = [=, bar = QPointer(likeBar), textColor = text->Color(),
+                           heartColor = heart->Color()] {
+            touched->liked = false;
+            if (!bar) return;  // Built again from its record, the row shows no like.
+            text->SetColor(textColor);
+            heart->SetColor(heartColor);
+            bar->SetInteractable(true);
+        };
+        SendLike(likeRequest, id, undo);
         ShowLiked(likeBar);
     });
     const User* user = Config().SignedInUser();

@@ -28,7 +28,7 @@ ListRow {
                 id: heading
                 anchors { left: logo.right; leftMargin: Theme.gapSmall; right: like.left; verticalCenter: parent.verticalCenter }
 
-                TextLabel { objectName: "Name"; width: heading.width; bold: true }
+                TextLabel { id: title; objectName: "Name"; width: heading.width; bold: true }
                 Caption { objectName: "Date"; width: heading.width; fontSize: Theme.fontTiny; maxLines: 1 }
             }
             Pressable {
@@ -36,10 +36,10 @@ ListRow {
                 objectName: "LikeBar"
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                 text: "J'aime"
-                // A pressed toggle once liked, when it no longer takes taps.
+                about: title.heardText
+                // Ticked once liked, when it no longer takes taps: a check box, whose state every reader tells.
                 checkable: true
                 checked: !interactable
-                checkRole: Accessible.Button
 
                 Rectangle {
                     id: disc

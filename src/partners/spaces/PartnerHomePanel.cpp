@@ -161,8 +161,12 @@ void PartnerHomePanel::LoadNews(const Pager::Page& page, bool pulled) {
 }
 
 void PartnerHomePanel::OnNewsReply(const Json& reply, const Pager::Page& page) {
-    for (const auto& item : ArrayField<PartnerActuality>(reply, "news"))
-        actuContainer->Add(item, actuTemplate);
+    const auto items = ArrayField<PartnerActuality>(reply, "news");
+    const int repeats = actuContainer->AddPage(page.Kind(), [&] {
+        for (const auto& item : items) actuContainer->Add(item, actuTemplate);
+    });
     noActu->SetActive(actuContainer->RowCount() == 0);
     news.Received(page, OptionalField<bool>(reply, "hasMore"));
+    // The space's news have moved since the pages before were asked.
+    if (repeats > 0) LoadNews(news.Again(), false);
 }

@@ -1,5 +1,7 @@
 #include "platform/loop/Loop.h"
 
+#include <QAbstractAnimation>
+#include <QAnimationDriver>
 #include <QCoreApplication>
 #include <QQuickWindow>
 #include <algorithm>
@@ -16,11 +18,48 @@ constexpr auto FrameWatchdog = 100ms;
 constexpr Seconds LongestFrame = 333ms;
 
 void DeliverPostedEvents() {
-    QCoreApplication::sendPostedEvents();
+    // Each pass leaves what it posts to the next, and an animation asked for starts in two such hops.
+    for (int pass = 0; pass < 2; ++pass) QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace
+
+/// Qt's animations run on the wall clock of their own driver; this one moves only when the manual clock does.
+class ManualAnimationDriver : public QAnimationDriver {
+public:
+    ManualAnimationDriver() {
+        install();
+        everlasting.start();
+    }
+    ~ManualAnimationDriver() override {
+        everlasting.stop();
+        uninstall();
+    }
+
+    void Step(std::chrono::nanoseconds duration) {
+        now += duration;
+        advance();
+    }
+    qint64 elapsed() const override {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(now - started).count();
+    }
+
+protected:
+    void start() override {
+        started = now;
+        QAnimationDriver::start();
+    }
+
+private:
+    /// Qt times a lone pause, such as a layout's `Timer`, on the wall clock: an animation that runs beside it
+    /// keeps it on the driver.
+    class Everlasting : public QAbstractAnimation {
+        int duration() const override { return -1; }
+        void updateCurrentTime(int) override {}
+    } everlasting;
+    std::chrono::nanoseconds now{}, started{};
+};
 
 void Timer::Cancel() {
     // Held until the map is whole again: destroying a call may cancel others.
@@ -41,6 +80,8 @@ Loop::Loop() {
     connect(&delayTimer, &QTimer::timeout, this, &Loop::RunDelayedCalls);
     connect(&frameTimer, &QTimer::timeout, this, &Loop::RunFrame);
 }
+
+Loop::~Loop() = default;
 
 Loop::Ticks Loop::RealTicks() const {
     return manualTicks.value_or(Ticks(stopwatch.nsecsElapsed()));
@@ -160,10 +201,11 @@ void Loop::Arm() {
     frameTimer.start(onView ? FrameWatchdog : FrameWithoutWindow);
 }
 
-void Loop::UseManualClock(const QDateTime& now) {
+void Loop::UseManualClock(const QDateTime& now, Animations followed) {
     Reset();
     manualTicks = Ticks::zero();
     manualStart = now;
+    if (followed == Animations::Follow) animations = std::make_unique<ManualAnimationDriver>();
 }
 
 void Loop::Advance(Seconds duration, Seconds frame) {
@@ -174,14 +216,23 @@ void Loop::Advance(Seconds duration, Seconds frame) {
         if (WantsFrame()) step = std::min(step, std::chrono::ceil<Ticks>(frame));
         step = std::min(step, UntilNextDelayedCall().value_or(step));
         *manualTicks += step;
+        if (animations) animations->Step(step);
         RunDelayedCalls();
         RunFrame();
         DeliverPostedEvents();
     } while (*manualTicks < end);
 }
 
+void Loop::AdvanceAnimations(Seconds duration) {
+    if (!animations) return;
+    DeliverPostedEvents();  // Animations start on the next pass of the event loop,
+    animations->Step(std::chrono::round<Ticks>(duration));
+    DeliverPostedEvents();  // and a layout's `Timer` rings on the next after its time.
+}
+
 void Loop::Reset() {
     const auto dropped = std::exchange(calls, {});
+    animations.reset();
     delayTimer.stop();
     frameTimer.stop();
     stopwatch.restart();

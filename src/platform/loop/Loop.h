@@ -8,9 +8,11 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 
 class QQuickWindow;
+class ManualAnimationDriver;
 
 using Seconds = std::chrono::duration<double>;
 using Action = std::function<void()>;
@@ -52,9 +54,16 @@ public:
     /// Frames follow this window's own pace while it is on view.
     void Attach(QQuickWindow* window);
 
+    /// Whether the layouts' animations (behaviours, transitions, a list's flick) follow the manual clock, so
+    /// that what a test reads never hangs on the machine's speed. A window on a threaded render loop keeps
+    /// them on that loop's own driver, which nothing may replace.
+    enum class Animations { Follow, OnTheWindowsPace };
     /// Stops the clock at `now`: from here on only `Advance` moves it.
-    void UseManualClock(const QDateTime& now);
+    void UseManualClock(const QDateTime& now, Animations animations = Animations::Follow);
     void Advance(Seconds duration, Seconds frame = Seconds(1.0 / 60));
+    /// On the manual clock, moves the layouts' animations alone: for a wait that must not move the app's
+    /// time.
+    void AdvanceAnimations(Seconds duration);
 
     /// Forgets every pending call and goes back to the real clock.
     void Reset();
@@ -71,6 +80,7 @@ private:
     };
 
     Loop();
+    ~Loop() override;
     Ticks RealTicks() const;
     Ticks GameTicks() const;
     Timer Add(Call call);
@@ -95,4 +105,5 @@ private:
 
     std::optional<Ticks> manualTicks;
     QDateTime manualStart;
+    std::unique_ptr<ManualAnimationDriver> animations;
 };

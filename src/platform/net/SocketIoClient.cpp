@@ -73,15 +73,23 @@ void SocketIoClient::Reconnect() {
     if (std::exchange(connected, false)) OnEvent.Raise({"disconnect"});
 }
 
-void SocketIoClient::Emit(const QString& event, const QString& argument, WhenDown whenDown) {
+std::optional<SocketLink::Queued> SocketIoClient::Emit(const QString& event, const QString& argument,
+                                                       WhenDown whenDown) {
     const QString frame =
         QChar(MessagePacket) + SocketIoPacket::EncodeEvent(options.nameSpace, event, argument);
-    if (connected)
+    if (connected) {
         socket->sendTextMessage(frame);
-    else if (whenDown == WhenDown::Queue && queue.size() < MaxQueuedEmits)
-        queue.push_back(frame);
-    else if (whenDown == WhenDown::Queue)
+    } else if (whenDown == WhenDown::Queue && queue.size() < MaxQueuedEmits) {
+        queue.emplace_back(++lastQueued, frame);
+        return lastQueued;
+    } else if (whenDown == WhenDown::Queue) {
         Log::Error("Too many emits are waiting for the connection; dropped " + event);
+    }
+    return std::nullopt;
+}
+
+bool SocketIoClient::Withdraw(Queued withdrawn) {
+    return std::erase_if(queue, [withdrawn](const auto& queued) { return queued.first == withdrawn; }) > 0;
 }
 
 void SocketIoClient::ReadText(const QString& frame) {
@@ -129,7 +137,7 @@ void SocketIoClient::DeliverWhenWhole() {
             if (std::exchange(connected, true)) break;
             failedAttempts = 0;
             ExpectTrafficWithin(pingInterval + pingTimeout);
-            for (const QString& frame : std::exchange(queue, {}))
+            for (const auto& [queued, frame] : std::exchange(queue, {}))
                 if (socket) socket->sendTextMessage(frame);
             if (connected) OnEvent.Raise({"connect"});
             break;

@@ -17,7 +17,8 @@ public:
     void Open(const SocketOptions& options) override;
     bool IsConnected() const override { return connected; }
     void Reconnect() override;
-    void Emit(const QString& event, const QString& argument, WhenDown whenDown) override;
+    std::optional<Queued> Emit(const QString& event, const QString& argument, WhenDown whenDown) override;
+    bool Withdraw(Queued withdrawn) override;
 
 private:
     void Dial();
@@ -38,5 +39,7 @@ private:
     Seconds pingInterval{}, pingTimeout{};
     Timer watchdog, nextPing, nextAttempt;
     std::optional<SocketIoPacket> incomplete;
-    std::deque<QString> queue;
+    /// The frames emitted while the connection is down, in order.
+    std::deque<std::pair<Queued, QString>> queue;
+    Queued lastQueued = 0;
 };

@@ -41,10 +41,20 @@ bool FocusHandoff::IsStop(const QQuickItem* item) {
     return item->activeFocusOnTab() && item->isVisible() && item->isEnabled();
 }
 
+QQuickItem* FocusHandoff::FirstStopIn(QQuickItem* item) {
+    return StopWithin(item, false);
+}
+
 void FocusHandoff::Leaving(QQuickItem* going) {
     const QQuickWindow* window = going->window();
     const QQuickItem* focus = window ? window->activeFocusItem() : nullptr;
     if (!focus || (focus != going && !going->isAncestorOf(focus))) return;
     // Before the change: Qt keeps an item that holds the focus in the Tab chain.
-    if (QQuickItem* neighbour = Neighbour(going)) neighbour->forceActiveFocus(Qt::TabFocusReason);
+    ToNeighbour(going);
+}
+
+bool FocusHandoff::ToNeighbour(QQuickItem* item) {
+    QQuickItem* neighbour = Neighbour(item);
+    if (neighbour) neighbour->forceActiveFocus(Qt::TabFocusReason);
+    return neighbour;
 }

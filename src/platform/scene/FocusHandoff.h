@@ -10,7 +10,11 @@ class QQuickItem;
 namespace FocusHandoff {
 
 void Leaving(QQuickItem* going);
+/// Puts the focus on the nearest Tab stop beside `item`, as if it went; false when there is none.
+bool ToNeighbour(QQuickItem* item);
 /// Whether Tab can stop at the item now.
 bool IsStop(const QQuickItem* item);
+/// The first Tab stop within the item, in Tab order; none when it holds none.
+QQuickItem* FirstStopIn(QQuickItem* item);
 
 }  // namespace FocusHandoff

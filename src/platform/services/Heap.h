@@ -7,5 +7,7 @@ namespace Heap {
 void ShareBetweenThreads();
 /// Hands the free pages back to the system. It takes some milliseconds.
 void ReturnFreePages();
+/// How many times the pages have been handed back since the start.
+int TimesReturned();
 
 }  // namespace Heap

@@ -22,6 +22,10 @@ void Toast::Show(const QString& message) {
     OnShown().Raise(message);
 }
 
+void Toast::Withdraw(const QString& message) {
+    OnWithdrawn().Raise(message);
+}
+
 int Toast::Count() {
     return count;
 }
@@ -31,8 +35,14 @@ Event<const QString&>& Toast::OnShown() {
     return event;
 }
 
+Event<const QString&>& Toast::OnWithdrawn() {
+    static Event<const QString&> event;
+    return event;
+}
+
 void ToastHost::Awake() {
     Toast::OnShown().Subscribe(this, &ToastHost::Ask);
+    Toast::OnWithdrawn().Subscribe(this, &ToastHost::Withdraw);
 }
 
 void ToastHost::Ask(const QString& text) {
@@ -43,13 +53,21 @@ void ToastHost::Ask(const QString& text) {
     if (!showing && !fading) ShowNext();
 }
 
+void ToastHost::Withdraw(const QString& text) {
+    const QString shortened = text.left(LongestMessage);
+    std::erase(waiting, shortened);
+    if (!showing || message != shortened) return;
+    hiding.Cancel();
+    Hide();
+}
+
 void ToastHost::ShowNext() {
     if (waiting.empty()) return;
     message = waiting.front();
     waiting.pop_front();
     showing = true;
     emit changed();
-    Loop::Get().AfterRealTime(this, ReadingTime(message), [this] { Hide(); });
+    hiding = Loop::Get().AfterRealTime(this, ReadingTime(message), [this] { Hide(); });
 }
 
 void ToastHost::Hide() {

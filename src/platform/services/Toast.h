@@ -10,9 +10,12 @@
 namespace Toast {
 
 void Show(const QString& message);
+/// Takes back a message that no longer holds: it leaves the bubble, or its place in the queue.
+void Withdraw(const QString& message);
 /// How many toasts this run has shown: lets a caller tell whether the player was already told.
 int Count();
 Event<const QString&>& OnShown();
+Event<const QString&>& OnWithdrawn();
 
 }  // namespace Toast
 
@@ -35,10 +38,12 @@ protected:
 
 private:
     void Ask(const QString& text);
+    void Withdraw(const QString& text);
     void ShowNext();
     void Hide();
 
     QString message;
     bool showing = false, fading = false;
     std::deque<QString> waiting;
+    Timer hiding;
 };

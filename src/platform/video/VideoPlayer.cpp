@@ -2,10 +2,23 @@
 
 #include <QDir>
 
+#include "platform/services/Heap.h"
 #include "platform/services/Services.h"
 #include "platform/video/VideoStream.h"
 
 namespace {
+
+/// A decoder frees a hundred megabytes and more in pieces that the heap would otherwise keep for the next
+/// clip; once its threads have wound down, they go back to the system.
+constexpr Seconds RestBeforeReturning = 1s;
+
+/// Owned by the loop, not by a player: a clip stopped because its screen is left is destroyed with it
+/// before the rest is over. One wait for all players, so that a screen of clips returns the pages once.
+void ReturnPagesAfterRest() {
+    static Timer pending;
+    pending.Cancel();
+    pending = Loop::Get().AfterRealTime(&Loop::Get(), RestBeforeReturning, Heap::ReturnFreePages);
+}
 
 QUrl Locate(const QString& url) {
     if (url.contains("://")) return QUrl(url);
@@ -13,6 +26,16 @@ QUrl Locate(const QString& url) {
 }
 
 }  // namespace
+
+VideoPlayer::~VideoPlayer() {
+    ReturnPagesIfDecoded();
+}
+
+void VideoPlayer::ReturnPagesIfDecoded() {
+    // A decoder leaves the heap stretched and full of holes, which glibc does not trim by itself: what the
+    // next screen builds in them would stay. So the pages go back once more after it is built.
+    if (std::exchange(decoded, false)) ReturnPagesAfterRest();
+}
 
 void VideoPlayer::SetUrl(const QString& value) {
     Stop();
@@ -28,6 +51,7 @@ void VideoPlayer::Prepare() {
     if (stream) return;
     const bool hasDecoder = Guard([this] { stream = Services::Get<VideoDecoder>().CreateStream(this); });
     if (!hasDecoder) stream = new VideoStream;
+    decoded = decoded || hasDecoder;
     stream->setParent(this);
     stream->setParentItem(this);
     stream->setZ(-1);  // Under the layout's controls.
@@ -95,6 +119,7 @@ void VideoPlayer::Stop() {
     finished->setProperty("playing", false);
     finished->setVisible(false);
     finished->deleteLater();
+    ReturnPagesAfterRest();
     length.reset();
     SetProgress(0);
     emit statusChanged();
@@ -117,7 +142,9 @@ void VideoPlayer::SetProgress(double share) {
 
 void VideoPlayer::itemChange(ItemChange change, const ItemChangeData& value) {
     SceneObject::itemChange(change, value);
-    if (change == ItemVisibleHasChanged && !value.boolValue) Stop();
+    if (change != ItemVisibleHasChanged || value.boolValue) return;
+    Stop();
+    ReturnPagesIfDecoded();
 }
 
 void VideoPlayer::geometryChange(const QRectF& now, const QRectF& before) {

@@ -19,6 +19,8 @@ class VideoPlayer : public SceneObject {
     Q_PROPERTY(double progress MEMBER progress NOTIFY progressChanged)
 
 public:
+    ~VideoPlayer() override;
+
     QString Url() const { return url; }
     /// Stops what was playing.
     void SetUrl(const QString& value);
@@ -57,6 +59,8 @@ protected:
 
 private:
     void Listen();
+    /// Once its screen is left, or it is destroyed.
+    void ReturnPagesIfDecoded();
     void ForgetPlace();
     void SetPlaying(bool value);
     void SetProgress(double share);
@@ -66,4 +70,6 @@ private:
     std::optional<Seconds> length;
     VideoStream* stream = nullptr;
     std::shared_ptr<std::optional<Seconds>> place;
+    /// A decoder has been opened since the player was last left.
+    bool decoded = false;
 };

@@ -28,6 +28,10 @@ public:
     }
     QString SelectedText() const { return options.value(value); }
 
+    /// Tells assistive technology that the focus is on `item`: the open list's highlighted choice, which
+    /// holds no keyboard focus of its own since its field keeps the keys.
+    Q_INVOKABLE void tellFocus(QObject* item) const;
+
     /// The player's own choice.
     Q_INVOKABLE void pick(int index) {
         SetValue(index);

@@ -80,6 +80,7 @@ QString Label::PlainText() const {
 }
 
 QString Label::HeardText() const {
+    if (!units.isEmpty()) return HeardText::Of(PlainText(), units);
     const bool showsBananas = spriteArt == DefaultSprite && RichText::HasSprite(text);
     return HeardText::Of(PlainText(), unit.isEmpty() && showsBananas ? DefaultSpriteUnit : unit);
 }

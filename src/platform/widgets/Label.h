@@ -22,6 +22,9 @@ class Label : public Graphic {
     /// beside it show. A screen reader hears it after the figure. Sprite tags show a banana unless told
     /// otherwise.
     Q_PROPERTY(QString unit MEMBER unit NOTIFY styleChanged)
+    /// Where its figures count different things, what each counts, in order: heard after each figure, in
+    /// place of `unit`.
+    Q_PROPERTY(QStringList units MEMBER units NOTIFY styleChanged)
     /// What a screen reader says of the text.
     Q_PROPERTY(QString heardText READ HeardText NOTIFY styledTextChanged)
     /// The height of the wrapped text, which becomes the implicit height.
@@ -70,5 +73,6 @@ private:
     QList<QPointer<Label>> told;
     double textHeight = 0;
     QString text, spriteArt, unit;
+    QStringList units;
     int fontSize = 16;
 };

@@ -6,6 +6,7 @@
 
 #include "platform/loop/Log.h"
 #include "platform/loop/Loop.h"
+#include "platform/scene/FocusHandoff.h"
 #include "platform/services/Heap.h"
 #include "platform/widgets/RowItem.h"
 
@@ -16,15 +17,30 @@ constexpr double KeptViews = 3;
 /// Rows within this many views are built before they are reached, a few a frame.
 constexpr double PreparedViews = 1;
 constexpr int PreparedPerFrame = 2;
+/// The rows at a list's end on which the keyboard's focus asks for the next page, in time for Tab to go on.
+constexpr size_t NearEndRows = 3;
 /// Rows come and go in pieces that the heap keeps once freed; once the list has been still for this long, it
 /// hands them back to the system.
 constexpr Seconds RestBeforeReturning = 1s;
 
 }  // namespace
 
-void ListContainer::AddRow(Builder build) {
+int ListContainer::RefusingRepeats(const std::function<void()>& add) {
+    repeats = 0;
+    const auto done = qScopeGuard([this] { repeats.reset(); });
+    add();
+    return *repeats;
+}
+
+void ListContainer::AddRow(Builder build, const QString& key) {
+    if (repeats && !key.isEmpty() && std::ranges::any_of(entries, [&](const Entry& entry) {
+            return entry.key == key && !IsGone(entry);
+        })) {
+        ++*repeats;
+        return;
+    }
     auto kept = std::make_shared<const Builder>(std::move(build));
-    if (SceneObject* row = Build(*kept)) Append({std::move(kept), row, {}});
+    if (SceneObject* row = Build(*kept)) Append({std::move(kept), row, {}, key});
 }
 
 void ListContainer::Append(Entry entry) {
@@ -44,8 +60,8 @@ SceneObject* ListContainer::Build(const Builder& build) {
 void ListContainer::PrepareSpawned(QQuickItem* row) {
     Fit(row);
     auto* object = qobject_cast<SceneObject*>(row);
-    if (!building)
-        return Append({nullptr, object, {}});  // Spawned by hand: it has no record to be built again from.
+    // Spawned by hand: it has no record to be built again from.
+    if (!building) return Append({nullptr, object, {}, {}});
     if (spawned) {
         qmlWarning(row) << "A record builds more than one row; the list keeps the first";
     } else {
@@ -68,6 +84,47 @@ void ListContainer::Clear() {
     for (const Entry& entry : std::exchange(entries, {})) delete entry.standIn;
     built = {};
     DestroyChildren({Placeholder});
+}
+
+int ListContainer::AddPage(Page page, const std::function<void()>& add) {
+    switch (page) {
+        case Page::First: add(); return 0;
+        case Page::Later: return RefusingRepeats(add);
+        case Page::Again: Refill(add); return 0;
+    }
+    return 0;
+}
+
+void ListContainer::Refill(const std::function<void()>& fill) {
+    QQuickWindow* window = this->window();
+    QQuickItem* focus = window ? window->activeFocusItem() : nullptr;
+    const auto holder = std::ranges::find_if(entries, [&](const Entry& entry) {
+        return focus && entry.row && (entry.row == focus || entry.row->isAncestorOf(focus));
+    });
+    const bool held = holder != entries.end();
+    const auto place = holder - entries.begin();
+    const QString control = focus ? focus->objectName() : QString();
+    // Parked where no row is, so that the rows that go do not hand it on to one another.
+    if (held) window->contentItem()->forceActiveFocus(Qt::OtherFocusReason);
+    Clear();
+    fill();
+    if (!held) return;
+    SceneObject* row = entries.empty() ? nullptr : entries[std::min<size_t>(place, entries.size() - 1)].row;
+    QQuickItem* target = row ? FocusHandoff::FirstStopIn(row) : nullptr;
+    if (auto* same = row && !control.isEmpty() ? row->findChild<QQuickItem*>(control) : nullptr;
+        same && FocusHandoff::IsStop(same))
+        target = same;
+    if (target) return target->forceActiveFocus(Qt::TabFocusReason);
+    // No row to be on: beside the list, as when a row goes.
+    FocusHandoff::ToNeighbour(this);
+}
+
+bool ListContainer::isNearEnd(const QQuickItem* item) const {
+    const size_t last = std::min<size_t>(entries.size(), NearEndRows);
+    return std::any_of(entries.end() - static_cast<std::ptrdiff_t>(last), entries.end(),
+                       [&](const Entry& entry) {
+                           return entry.row && (entry.row == item || entry.row->isAncestorOf(item));
+                       });
 }
 
 int ListContainer::RowCount() const {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <typeinfo>
 
 #include "platform/loop/Loop.h"
 #include "platform/scene/SceneObject.h"
@@ -26,16 +28,28 @@ public:
     using Builder = std::function<void(ListContainer*)>;
 
     /// Adds the row that `record.SpawnInParent(list, details...)` spawns. Each build works on a fresh copy
-    /// of the record, so the pictures that it fetches go with the row.
+    /// of the record, so the pictures that it fetches go with the row. The record is known by its `id` (or
+    /// its `username`), for `RefusingRepeats`.
     template <class Record, class... Details>
     void Add(const Record& record, Details... details) {
-        AddRow([record, details...](ListContainer* list) { Record(record).SpawnInParent(list, details...); });
+        AddRow([record, details...](ListContainer* list) { Record(record).SpawnInParent(list, details...); },
+               KeyOf(record));
     }
     /// Builds the row at once; what `build` throws leaves the list as the building left it.
-    void AddRow(Builder build);
+    void AddRow(Builder build, const QString& key = {});
+    /// Runs `add`, during which a row whose record the list already holds is not added; gives how many were
+    /// not. A later page of a list thus never shows a row that an earlier one did.
+    int RefusingRepeats(const std::function<void()>& add);
 
     /// Destroys every row and keeps the placeholder.
     void Clear();
+    /// Adds the rows of a page of the list through `add`, and gives how many it refused: a later page adds
+    /// them `RefusingRepeats`, a page that reads the rows shown again puts them in their place (`Refill`).
+    enum class Page { First, Later, Again };
+    int AddPage(Page page, const std::function<void()>& add);
+    /// Puts the rows that `fill` adds in place of those of now. The keyboard's focus, when it was on a row,
+    /// goes to the row at its place, on its control of the same name if it has one.
+    void Refill(const std::function<void()>& fill);
     /// The rows that are built, in order.
     std::vector<SceneObject*> Rows() const {
         auto rows = Children();
@@ -44,6 +58,8 @@ public:
     }
     /// Every row, built or waiting to be.
     int RowCount() const;
+    /// Whether `item` lies in one of the last rows, where the keyboard's focus is near the list's end.
+    Q_INVOKABLE bool isNearEnd(const QQuickItem* item) const;
 
     /// Builds the rows that overlap `onView`, and a few of those near it; gives back the far ones. Returns
     /// the rows that are built, which are all near the view: it looks at those and the ones coming near
@@ -68,6 +84,18 @@ protected:
     void PrepareSpawned(QQuickItem* row) override;
 
 private:
+    /// A record's own key among the list's rows, its kind included; none for a record without an id.
+    template <class Record>
+    static QString KeyOf(const Record& record) {
+        const QString kind = typeid(Record).name();
+        if constexpr (requires { requires std::is_convertible_v<decltype(record.id), QString>; })
+            return QString(record.id).isEmpty() ? QString() : kind + '#' + record.id;
+        else if constexpr (requires { requires std::is_convertible_v<decltype(record.username), QString>; })
+            return QString(record.username).isEmpty() ? QString() : kind + '#' + record.username;
+        else
+            return {};
+    }
+
     std::shared_ptr<void> firstPage;
     /// A row of the list, in the order of their places, built or not.
     struct Entry {
@@ -76,6 +104,8 @@ private:
         QPointer<SceneObject> row;
         /// Holds the place of a row that is not built.
         QPointer<QQuickItem> standIn;
+        /// The record's key; none for a row without one.
+        QString key;
 
         /// The row or its stand-in; none once it is gone.
         const QQuickItem* Item() const;
@@ -106,4 +136,6 @@ private:
     bool building = false;
     double rowWidth = 0;
     bool loading = false;
+    /// The repeats refused meanwhile, while `RefusingRepeats` runs.
+    std::optional<int> repeats;
 };

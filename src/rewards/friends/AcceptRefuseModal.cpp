@@ -11,9 +11,14 @@ void AcceptRefuseModal::OnShow(const Datas& datas, Callback callback) {
 }
 
 void AcceptRefuseModal::OnAccept() {
-    const auto deleted = [this] {
+    const auto showFriends = [] {
+        // Shown again, the screen would move the keyboard's focus off the row where it was.
+        if (!Gui().IsCurrent<FriendPanel>()) Gui().ShowPanel<FriendPanel>();
+        Gui().Get<FriendPanel>()->ReadAgain();
+    };
+    const auto deleted = [this, showFriends] {
         Close();
-        Gui().ShowPanel<FriendPanel>();
+        showFriends();
     };
     Socket().Emit(
         "api:deletefriend", {{"friend", username}}, this,
@@ -26,5 +31,7 @@ void AcceptRefuseModal::OnAccept() {
             {QStringLiteral("%1 ne fait plus partie de vos amis.").arg(username),
              QStringLiteral("%1 fait toujours partie de vos amis. Vous pouvez réessayer.").arg(username),
              QStringLiteral("Nous ne pouvons pas savoir si %1 fait encore partie de vos amis.").arg(username),
-             deleted}));
+             deleted,
+             {},
+             showFriends}));
 }

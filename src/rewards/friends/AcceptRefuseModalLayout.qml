@@ -10,6 +10,6 @@ AcceptRefuseModal {
 
         Heading { id: question; objectName: "questionText"; centered: true }
         JuboButton { text: "Garder cet ami"; handler: "OnRefuse" }
-        PlainButton { text: "Supprimer"; textColor: Theme.danger; handler: "OnAccept" }
+        PlainButton { text: "Supprimer"; textColor: Theme.danger; handler: "OnAccept"; FocusOrder.leaves: true }
     }
 }

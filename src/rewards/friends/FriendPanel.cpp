@@ -39,7 +39,11 @@ Settlement::Judge FriendPanel::ByFriends(Asker asker, const QString& username, V
 
 void FriendPanel::OnAddFriend() {
     const QString typed = friendInput->Text();
-    const auto added = [] { Analytics::LogEvent("ajout_pseudo_ami"); };
+    // A player who accepts every request is a friend at once: the rows show the server's list.
+    const auto added = [this] {
+        Analytics::LogEvent("ajout_pseudo_ami");
+        ReadAgain();
+    };
     // A request to a player who must accept it shows in no list of the sender's: only a friend made at once
     // can be told.
     Socket().Emit(
@@ -52,5 +56,7 @@ void FriendPanel::OnAddFriend() {
                        {QStringLiteral("%1 fait partie de vos amis.").arg(typed),
                         {},
                         "Nous ne pouvons pas savoir si votre demande d'ami a été envoyée.",
-                        added}));
+                        added,
+                        {},
+                        [this] { ReadAgain(); }}));
 }

@@ -55,7 +55,7 @@ ListRow {
                 }
             }
             JuboButton { objectName: "ButtonBackground"; text: "Défier"; about: friendName.heardText; Layout.fillWidth: false }
-            IconButton { objectName: "ButtonBackgroundDelete"; icon: "delete_outline"; text: "Supprimer cet ami"; about: friendName.heardText; textColor: Theme.inkSoft }
+            IconButton { objectName: "ButtonBackgroundDelete"; icon: "delete_outline"; text: "Supprimer cet ami"; about: friendName.heardText; textColor: Theme.inkSoft; FocusOrder.leaves: true }
         }
     }
 }

@@ -28,7 +28,7 @@ DailyPanel {
         Group {
             id: dayLine
 
-            Row {
+            Phrase {
                 Layout.alignment: Qt.AlignHCenter
                 spacing: Theme.gapTiny
 
@@ -69,7 +69,7 @@ DailyPanel {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.gapMedium }
         spacing: Theme.gap
 
-        PlainButton { text: "Plus tard"; handler: "OnBack" }
+        PlainButton { text: "Plus tard"; handler: "OnBack"; FocusOrder.leaves: true }
         JuboButton { text: "Ouvrir le coffre"; handler: "OnAccept" }
     }
 }

@@ -39,7 +39,7 @@ ListRow {
             visible: row.isRequest
             spacing: Theme.gapSmall
 
-            PlainButton { objectName: "DenyButton"; text: "Refuser"; about: sender.heardText }
+            PlainButton { objectName: "DenyButton"; text: "Refuser"; about: sender.heardText; FocusOrder.leaves: true }
             JuboButton { objectName: "AcceptButton"; text: "Accepter"; about: sender.heardText }
         }
     }

@@ -31,8 +31,8 @@ Sprite PictureOf(const Notification& notification) {
     }
 }
 
-/// The button removes the row at once, whatever the server then says. Its reply lost, the request is answered
-/// when it has left the player's notifications; otherwise it comes back on its list, to be answered again.
+/// The button removes the row at once. Refused, or its reply lost and the request still among the player's
+/// notifications, it comes back with the server's list, to be answered again.
 void BindAnswer(SceneObject* row, const QString& button, const QString& event, const QString& id,
                 const QString& answered, Action onSuccess = {}) {
     const auto judge = [id](const std::function<void(Verdict)>& rule) {
@@ -50,9 +50,12 @@ void BindAnswer(SceneObject* row, const QString& button, const QString& event, c
         row->Destroy();
         Socket().Emit(
             event, {{"id", id}}, &Gui(),
-            [onSuccess](const Json& reply) {
+            [onSuccess, showAgain](const Json& reply) {
                 const auto result = RequestResult<None>::From(reply);
-                if (!result.success) return Toast::Show(result.message);
+                if (!result.success) {
+                    Toast::Show(result.message);
+                    return showAgain();
+                }
                 if (onSuccess) onSuccess();
             },
             Settlement::Of(judge, {answered,
@@ -64,7 +67,7 @@ void BindAnswer(SceneObject* row, const QString& button, const QString& event, c
 }
 
 void ReloadFriends() {
-    if (auto* friends = Gui().GetIfBuilt<FriendPanel>()) friends->OnPullRefresh();
+    if (auto* friends = Gui().GetIfBuilt<FriendPanel>()) friends->ReadAgain();
 }
 
 }  // namespace

@@ -60,10 +60,11 @@ void ConvertModal::OnConvert() {
         Analytics::LogEvent("conversion_banane_ananas");
         Close();
     };
-    // Its reply lost, the fresh record tells whether it was made.
-    const auto judge = [bananas = user.bananas, ananas = user.ananas, wanted = currentAnanas,
-                        rate = Rate()](const User& now) {
-        if (now.ananas == ananas + wanted && now.bananas == bananas - wanted * rate) return Verdict::Done;
+    // Its reply lost, the fresh record tells whether it was made. The pineapples come from conversions alone,
+    // while the bananas may have moved meanwhile with another change, such as a code.
+    const auto judge = [bananas = user.bananas, ananas = user.ananas,
+                        wanted = currentAnanas](const User& now) {
+        if (now.ananas == ananas + wanted) return Verdict::Done;
         if (now.ananas == ananas && now.bananas == bananas) return Verdict::NotDone;
         return Verdict::CannotTell;
     };

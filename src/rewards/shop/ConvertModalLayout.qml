@@ -18,7 +18,7 @@ ConvertModal {
             Layout.alignment: Qt.AlignHCenter
 
             Art { art: "banana" }
-            TextLabel { id: rate; objectName: "convertText"; Layout.fillWidth: false }
+            TextLabel { id: rate; objectName: "convertText"; units: ["banane", "ananas"]; Layout.fillWidth: false }
             Art { art: "pineapple" }
         }
         Card {

@@ -1,6 +1,7 @@
 #include "rewards/shop/Products.h"
 
 #include "accounts/signin/ConnexionPanel.h"
+#include "platform/widgets/HeardText.h"
 #include "platform/widgets/RowItem.h"
 #include "rewards/shop/ProductModal.h"
 #include "shell/Screens.h"
@@ -8,7 +9,14 @@
 
 namespace {
 constexpr QColor StatusGreen(0x28, 0xC6, 0x72);
+
+/// A stock given as a bare figure says what it counts; any other stock text is shown as it comes.
+QString StockText(const QString& stock) {
+    bool isFigure = false;
+    const int count = stock.trimmed().toInt(&isFigure);
+    return isFigure ? QString::number(count) + ' ' + HeardText::Counted("pièce", count) : stock;
 }
+}  // namespace
 
 Button* ProductRecord::SpawnTile(SceneObject* parent, QQmlComponent* tileTemplate, const Sprite& picture,
                                  const Sprite& sponsorLogo) const {
@@ -32,7 +40,7 @@ Sprite Products::GetSponsorImageAsync() const {
 Button* Products::SpawnInParent(SceneObject* parent, QQmlComponent* tileTemplate) const {
     Button* tile = SpawnTile(parent, tileTemplate, GetSpriteImageAsync(), GetSponsorImageAsync());
     tile->Find<Label>("Valeur/Text")->SetText(price + "<sprite index=[0]>");
-    tile->Find<Label>("DisponibleText")->SetText(stock);
+    tile->Find<Label>("DisponibleText")->SetText(StockText(stock));
     tile->OnClick([product = *this] {
         Config().HasToken() ? Gui().ShowModal<ProductModal>(product) : Gui().ShowPanel<ConnexionPanel>();
     });

@@ -101,6 +101,18 @@ void HTTPManager::GiveUp(Request& request) {
     if (callback) request.asker.GiveUp(request.overlay);
 }
 
+void HTTPManager::EndNeverSent(Request& request) {
+    Log::Info("No connection for " + request.name + ": given up, never sent");
+    request.isOver = true;
+    StopWaiting(request);
+    const bool awaited = request.callback && request.asker.IsListening();
+    const auto overlay = request.wait ? request.wait->Overlay() : std::nullopt;
+    UserRefresh::NeverSent(std::make_shared<std::pair<Callback, std::shared_ptr<ChangeWait>>>(
+                               std::exchange(request.callback, {}), std::exchange(request.wait, {})),
+                           awaited, overlay,
+                           UserRefresh::WhileListening(std::exchange(request.settle, {}), request.asker));
+}
+
 void HTTPManager::StopWaiting(const Request& request) {
     if (const auto sent = waiting.find(request.firstSent); sent != waiting.end()) waiting.erase(sent);
     OnWaitingChanged.Raise();
@@ -124,6 +136,11 @@ void HTTPManager::Send(std::shared_ptr<Request> request, Seconds resendDelay) {
             Log::Info("No response to " + request->name + ", which nobody waits for any more");
             request->isOver = true;
             StopWaiting(*request);
+        } else if (request->effect == Effect::Change && !outcome.mayHaveArrived &&
+                   ((request->callback && !request->asker.IsListening()) ||
+                    Loop::Get().RealTime() + resendDelay >= request->firstSent + ChangePatience)) {
+            // It never left, and nobody waits for it any more, or it has waited as long as a change may.
+            EndNeverSent(*request);
         } else if (!outcome.mayHaveArrived || request->effect == Effect::Read) {
             if (resendDelay == FirstResendDelay)
                 Log::Info("No response to " + request->name + "; sending it again");

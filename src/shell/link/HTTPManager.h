@@ -20,6 +20,8 @@ struct HTTPData {
 /// Posts the app's requests. One that gets no response is sent again, less and less often, when it is a read
 /// or surely never left. A change that may have reached the server is never sent again: it waits minutes
 /// while its connection holds, and when it is given up its outcome is unknown, which `UserRefresh` settles.
+/// A change that never left is sent again only while its asker listens, and within `ChangePatience` of its
+/// first sending; then it ends as not done (`UserRefresh::NeverSent`).
 /// A read is given up `ReadPatience` after it was first sent (`Asker::GiveUp`), and a response that comes
 /// later is ignored. A callback falls silent when its asker no longer listens; without one the reply is
 /// ignored.
@@ -55,6 +57,8 @@ private:
     void StopWaiting(const Request& request);
     /// Its response has not come in time: it is no longer sent, and its asker is told.
     void GiveUp(Request& request);
+    /// A change that never left is no longer sent, and ends as not done.
+    void EndNeverSent(Request& request);
 
     /// When each post that waits was first sent.
     std::multiset<Seconds> waiting;

@@ -5,13 +5,13 @@
 namespace Settlement {
 
 UserRefresh::Settle Of(Judge judge, Endings endings) {
-    return [judge = std::move(judge), endings = std::move(endings)](bool refreshed,
+    return [judge = std::move(judge), endings = std::move(endings)](UserRefresh::Known known,
                                                                     std::shared_ptr<void> waiter) {
         // Without the server's record, the link says that nothing could be brought.
-        if (!refreshed) return false;
+        if (known == UserRefresh::Known::Nothing) return false;
         // Copies of the ruling share what waited, so that the first to rule frees it.
         auto waiting = std::make_shared<std::optional<std::shared_ptr<void>>>(std::move(waiter));
-        judge([endings, waiting](Verdict verdict) {
+        const auto ruling = [endings, waiting](Verdict verdict) {
             if (!*waiting) return;  // Ruled already.
             // Freed once the screen has ended.
             const auto held = std::exchange(*waiting, std::nullopt);
@@ -21,7 +21,13 @@ UserRefresh::Settle Of(Judge judge, Endings endings) {
                                            : std::tie(endings.onCannotTell, endings.cannotTell);
             if (then) then();
             if (!told.isEmpty()) Toast::Show(told);
-        });
+        };
+        // What never left was not made: no answer of the server's is needed.
+        if (known == UserRefresh::Known::NeverSent) {
+            ruling(Verdict::NotDone);
+            return !endings.notDone.isEmpty();
+        }
+        judge(ruling);
         return true;
     };
 }

@@ -15,7 +15,7 @@ enum class Verdict { Done, NotDone, CannotTell };
 /// judge asks whatever more it needs and rules; then the screen ends as after a success and says what was
 /// done, or says that it was not done, or that the answers cannot tell. Its control stays locked, and the
 /// wait told, until the judge has ruled, and is free afterwards. A record that could not be brought leaves
-/// the telling to the link, which says so.
+/// the telling to the link, which says so. A change that never left the app ends as not done, at once.
 namespace Settlement {
 
 /// How many records a judge's read of a list asks for, to have it whole in one answer.

@@ -35,10 +35,11 @@ Routine SocketManager::Heartbeat() {
     }
 }
 
-void SocketManager::Emit(const QString& request, Json data, SocketLink::WhenDown whenDown) {
+std::optional<SocketLink::Queued> SocketManager::Emit(const QString& request, Json data,
+                                                      SocketLink::WhenDown whenDown) {
     data["appToken"] = Config().appToken;
     data["appUUID"] = Config().appUUID;
-    socket->Emit(request, PrintJson(data), whenDown);
+    return socket->Emit(request, PrintJson(data), whenDown);
 }
 
 void SocketManager::Emit(const QString& request, Json data, Asker asker, Handler reply) {
@@ -55,12 +56,22 @@ void SocketManager::Emit(const QString& request, Json data, Asker asker, Handler
     } else {
         overlay = LoadingIndicator::WaitUnderWay();
     }
-    Emit(request, data);
+    const auto queued = Emit(request, data);
     const Seconds now = Loop::Get().RealTime();
     // Emitted while the link is down, it goes out as soon as it connects.
     const auto out = socket->IsConnected() ? std::optional(now) : std::nullopt;
-    replies[request].push_back({std::move(data), std::move(asker), std::move(reply), now, std::move(settle),
-                                std::move(wait), overlay, out});
+    AwaitedReply awaited{.data = std::move(data),
+                         .asker = std::move(asker),
+                         .reply = std::move(reply),
+                         .sent = now,
+                         .settle = std::move(settle),
+                         .wait = std::move(wait),
+                         .overlay = overlay,
+                         .out = out,
+                         .queued = queued};
+    // The queue was full: it will never leave.
+    if (awaited.wait && !out && !queued) return EndNeverSent(std::move(awaited));
+    replies[request].push_back(std::move(awaited));
     Review();
     OnAwaitingChanged.Raise();
 }
@@ -85,22 +96,35 @@ void SocketManager::Review() {
     };
     // The first request whose reply is overdue.
     std::optional<QString> overdue;
-    std::vector<std::pair<QString, AwaitedReply>> ended;
-    for (auto& [request, queue] : replies) {
+    std::vector<std::pair<QString, AwaitedReply>> ended, neverSent;
+    for (auto queue = replies.begin(); queue != replies.end();) {
+        const QString& request = queue->first;
         const bool isRead = EffectOf(request) == Effect::Read;
         const Seconds patience = isRead ? HttpTransport::UsualPatience : ChangePatience;
-        for (AwaitedReply& reply : queue) {
-            if (reply.out && connected && isDue(*reply.out + patience) && !overdue) overdue = request;
-            if (reply.givenUp) continue;
-            if (isRead && isDue(reply.sent + ReadPatience)) {
+        for (auto reply = queue->second.begin(); reply != queue->second.end();) {
+            if (reply->out && connected && isDue(*reply->out + patience) && !overdue) overdue = request;
+            if (reply->givenUp) {
+                ++reply;
+            } else if (isRead && isDue(reply->sent + ReadPatience)) {
                 Log::Info("No reply to " + request + ": given up");
-                ended.emplace_back(request, drop(reply));
-            } else if (!isRead && !reply.out && isDue(reply.sent + ChangePatience)) {
-                // It has not gone out yet, but its wait ends as for one that had.
-                Log::Info("No reply to " + request + ", which may reach the server: its outcome is unknown");
-                ended.emplace_back(request, drop(reply));
+                ended.emplace_back(request, drop(*reply++));
+            } else if (!isRead && !reply->out && isDue(reply->sent + ChangePatience)) {
+                if (reply->queued && socket->Withdraw(*reply->queued)) {
+                    // No reply will come for it, so it keeps no place.
+                    Log::Info("No link for " + request + ": withdrawn, never sent");
+                    neverSent.emplace_back(request, std::move(*reply));
+                    reply = queue->second.erase(reply);
+                } else {
+                    // It is on its way, but its wait ends as for one that had gone out.
+                    Log::Info("No reply to " + request +
+                              ", which may reach the server: its outcome is unknown");
+                    ended.emplace_back(request, drop(*reply++));
+                }
+            } else {
+                ++reply;
             }
         }
+        queue = queue->second.empty() ? replies.erase(queue) : std::next(queue);
     }
     if (next) nextReview = Loop::Get().AfterRealTime(this, *next - now, [this] { Review(); });
     for (auto& [request, reply] : ended) {
@@ -112,7 +136,8 @@ void SocketManager::Review() {
             reply = {};  // Its handler goes, and what it holds with it.
         }
     }
-    if (!ended.empty()) OnAwaitingChanged.Raise();
+    for (auto& [request, reply] : neverSent) EndNeverSent(std::move(reply));
+    if (!ended.empty() || !neverSent.empty()) OnAwaitingChanged.Raise();
     // A reply that may still come on this connection would pass for the next request's of that name.
     if (overdue && socket->IsConnected()) {
         Log::Info("No reply to " + *overdue + " on a link that looks up: connecting again");
@@ -128,6 +153,14 @@ void SocketManager::HoldUnknown(AwaitedReply reply, bool refreshNow) {
         UserRefresh::Instance()->AfterUnknownOutcome(std::move(held), true, overlay, std::move(settle));
     else
         UserRefresh::Instance()->Hold(std::move(held), true, overlay, std::move(settle));
+}
+
+void SocketManager::EndNeverSent(AwaitedReply reply) {
+    const auto overlay = reply.wait ? reply.wait->Overlay() : std::nullopt;
+    auto settle = UserRefresh::WhileListening(std::exchange(reply.settle, {}), reply.asker);
+    const bool awaited = reply.asker.IsListening();
+    UserRefresh::NeverSent(std::make_shared<AwaitedReply>(std::move(reply)), awaited, overlay,
+                           std::move(settle));
 }
 
 void SocketManager::Emit(const QString& request, Asker asker, Handler reply) {
@@ -165,8 +198,10 @@ void SocketManager::Deliver(const SocketEvent& event) {
     if (event.name == "connect") {
         // What was emitted while the link was down goes out now.
         for (auto& [request, queue] : replies)
-            for (AwaitedReply& reply : queue)
+            for (AwaitedReply& reply : queue) {
                 if (!reply.out) reply.out = Loop::Get().RealTime();
+                reply.queued.reset();
+            }
         Review();
     }
     // The pushes of the lost connection went with it, and so may have the replies of changes.

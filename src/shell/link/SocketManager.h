@@ -26,8 +26,10 @@ class SocketManager : public SceneObject, public Singleton<SocketManager> {
 public:
     using Handler = std::function<void(const Json&)>;
 
-    void Emit(const QString& request, Json data = Json::object(),
-              SocketLink::WhenDown whenDown = SocketLink::WhenDown::Queue);
+    /// Sent with no reply awaited. Made while the link is down, it goes with the next connection, or not at
+    /// all, as `whenDown` says; queued, it is named by what this returns (`SocketLink::Withdraw`).
+    std::optional<SocketLink::Queued> Emit(const QString& request, Json data = Json::object(),
+                                           SocketLink::WhenDown whenDown = SocketLink::WhenDown::Queue);
     /// The wire has no acknowledgement ids: the events of one name answer that name's requests in the order
     /// they were sent, one each. A request whose asker no longer listens still takes its reply, and drops it.
     /// When the connection is lost before the reply, a read is sent again as soon as the link is back, and
@@ -40,8 +42,10 @@ public:
     /// change's `ChangePatience`, is not trusted: a reply that may still come on it would pass for the next
     /// request's of that name. The link is dropped and connects again, which ends every request awaited on
     /// it as a lost connection does; so no reply awaited on a connection outlives its patience. A read still
-    /// awaited `ReadPatience` after it was first sent is given up (`Asker::GiveUp`), and so is a change
-    /// that has not gone out within `ChangePatience`, whose outcome is then unknown.
+    /// awaited `ReadPatience` after it was first sent is given up (`Asker::GiveUp`). A change emitted
+    /// while the link is down waits for it in the link's queue; when it has not gone out within
+    /// `ChangePatience`, it is withdrawn from the queue, so that no copy of it can leave later, and it ends
+    /// as not done (`UserRefresh::NeverSent`).
     void Emit(const QString& request, Json data, Asker asker, Handler reply);
     void Emit(const QString& request, Asker asker, Handler reply);
     /// A change that its asker settles itself when its outcome is unknown, if it still listens then.
@@ -113,6 +117,8 @@ private:
         std::optional<Seconds> out;
         /// Nobody waits for it any more: it only keeps its place for its reply, until the link is dropped.
         bool givenUp = false;
+        /// While it waits in the link's queue for the connection.
+        std::optional<SocketLink::Queued> queued;
     };
 
     void Listen(Listener listener);
@@ -124,6 +130,8 @@ private:
     void Review();
     /// Holds a change whose outcome is unknown until the record is fresh.
     static void HoldUnknown(AwaitedReply reply, bool refreshNow);
+    /// Ends a change that never left as not done.
+    static void EndNeverSent(AwaitedReply reply);
     Routine Heartbeat();
     void RegisterPushes();
 

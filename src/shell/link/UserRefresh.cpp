@@ -16,6 +16,15 @@ void UserRefresh::Hold(std::shared_ptr<void> waiter, bool awaited, std::optional
     next.awaited |= awaited;
 }
 
+void UserRefresh::NeverSent(std::shared_ptr<void> waiter, bool awaited, std::optional<quint64> overlay,
+                            Settle settle) {
+    if (overlay && LoadingIndicator::IsInitialized()) Busy().End(*overlay);
+    bool told = false;
+    if (settle) Guard([&] { told = settle(Known::NeverSent, std::move(waiter)); });
+    waiter.reset();
+    if (awaited && !told) Toast::Show(ToldNeverSent);
+}
+
 void UserRefresh::Run() {
     wanted = false;
     settling = std::exchange(next, {});
@@ -68,7 +77,9 @@ void UserRefresh::Finish(bool refreshed) {
     bool toldByScreens = false;
     for (auto& settler : settled.settled) {
         bool told = false;
-        Guard([&] { told = settler.first(refreshed, std::move(settler.second)); });
+        Guard([&] {
+            told = settler.first(refreshed ? Known::Record : Known::Nothing, std::move(settler.second));
+        });
         settled.awaited |= !told;
         toldByScreens |= told;
     }

@@ -19,6 +19,8 @@ SceneObject {
     objectName: "GlobalTopMenuST"
     height: Theme.barHeight
 
+    Binding { target: Theme; property: "barBottom"; value: bar.visible ? bar.y + bar.height : 0 }
+
     Rectangle { anchors.fill: parent; color: Theme.accent }
     RowLayout {
         anchors { fill: parent; leftMargin: Theme.gapTiny; rightMargin: Theme.gapTiny }
@@ -27,6 +29,7 @@ SceneObject {
         IconButton {
             text: "Retour aux espaces"
             handler: "ShowHomePartner"
+            FocusOrder.leaves: true
 
             Art { id: logoPicture; anchors.centerIn: parent; art: "logo"; size: Theme.iconLarge }
         }

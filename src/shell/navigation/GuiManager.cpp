@@ -88,6 +88,7 @@ void GuiManager::CompleteChange(Panel* panel, const Datas& datas) {
     preparing = nullptr;
     // Current before its `OnShown`, which may itself move on to another screen.
     Panel* previous = std::exchange(currentPanel, panel);
+    if (LayerStack* layers = LayerStack::Of(window())) layers->SetScreen(panel);
     emit panelChanged();
     if (previous && previous != panel) previous->NextShowing();
     Guard([&] { panel->OnShown(datas); });
@@ -102,8 +103,7 @@ void GuiManager::FocusOnScreen() {
         [this] {
             const LayerStack* layers = LayerStack::Of(window());
             if (!currentPanel || !currentPanel->isVisible() || (layers && layers->Top())) return;
-            // A screen without controls holds the focus itself, so that the next Tab starts from it.
-            if (!Focus::OnFirst(currentPanel)) currentPanel->forceActiveFocus(Qt::OtherFocusReason);
+            Focus::OnScreen(currentPanel);
         },
         Qt::QueuedConnection);
 }

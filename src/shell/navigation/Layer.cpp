@@ -110,6 +110,7 @@ void LayerStack::Opened(Layer* layer) {
     if (std::ranges::any_of(layers, [&](const Open& open) { return open.layer == layer; })) return;
     layers.push_back({layer, window->activeFocusItem()});
     if (Top() == layer) FocusInto(*layer);
+    CoveredWindowAccessible::Reread(window);
     Announce(window, QAccessible::ObjectReorder);
 }
 
@@ -119,15 +120,22 @@ void LayerStack::Closed(Layer* layer) {
     if (open == layers.end()) return;
     const QPointer<QQuickItem> opener = open->opener;
     layers.erase(open);
+    CoveredWindowAccessible::Reread(window);
     Announce(window, QAccessible::ObjectReorder);
     Layer* top = Top();
     if (top && IsDrawnAbove(top->Item(), layer->Item())) return;  // It was not the one on top.
-    if (Focus::IsReachable(opener) && (!top || HoldsKeys(*top, opener)))
+    // An opener that is no control, as the window itself before any key, would leave a reader hearing
+    // nothing.
+    if (Focus::IsControlOnView(opener) && (!top || HoldsKeys(*top, opener)))
         opener->forceActiveFocus(Qt::OtherFocusReason);
     else if (top)
         FocusInto(*top);
-    else if (!Focus::IsReachable(window->activeFocusItem()))
-        Focus::OnFirst(window->contentItem());
+    else if (!Focus::IsOnControl(window))
+        Focus::OnScreen(screen ? screen.data() : window->contentItem());
+}
+
+void LayerStack::SetScreen(QQuickItem* current) {
+    screen = current;
 }
 
 bool LayerStack::HoldsKeys(const Layer& top, const QQuickItem* focused) const {
@@ -138,12 +146,16 @@ void LayerStack::FocusInto(Layer& layer) {
     if (HoldsKeys(layer, window->activeFocusItem())) return;
     if (layer.KeysTo())
         layer.KeysTo()->forceActiveFocus(Qt::OtherFocusReason);
-    else if (!Focus::OnFirst(layer.Item()))
-        layer.Item()->forceActiveFocus(Qt::OtherFocusReason);
+    else if (!Focus::OnFirst(layer.Item())) {
+        // Nothing to begin with but a way out: the way out, rather than no control at all.
+        QQuickItem* any = Focus::Next(layer.Item(), nullptr);
+        (any ? any : layer.Item())->forceActiveFocus(Qt::OtherFocusReason);
+    }
 }
 
 void LayerStack::Drop(Layer* layer) {
     std::erase_if(layers, [&](const Open& open) { return !open.layer || open.layer == layer; });
+    CoveredWindowAccessible::Reread(window);
 }
 
 void LayerStack::Forget() {

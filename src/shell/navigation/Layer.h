@@ -67,6 +67,8 @@ public:
     void Closed(Layer* layer);
     /// Forgets a layer whose item is being destroyed.
     void Drop(Layer* layer);
+    /// The screen on view, where the focus goes when the last layer closes and leaves it on no control.
+    void SetScreen(QQuickItem* current);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -84,5 +86,6 @@ private:
     void Forget();
 
     QQuickWindow* window;
+    QPointer<QQuickItem> screen;
     std::vector<Open> layers;
 };

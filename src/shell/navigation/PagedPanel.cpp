@@ -16,6 +16,8 @@ void PagedPanel::OnUnload() {
     pager.Reset();
     container->Clear();
     EndWaiting();
+    // Loaded again, as for another space, the list starts at its top.
+    if (auto* list = container->FindInParents<MyScrollView>()) list->ScrollToTop();
 }
 
 void PagedPanel::FollowSpace() {
@@ -46,17 +48,25 @@ void PagedPanel::Load(const Pager::Page& page, Callback callback) {
                                  });
 }
 
+void PagedPanel::ReadAgain() {
+    if (initialized) Load(pager.Again(), {});
+}
+
 void PagedPanel::Receive(const Pager::Page& page, const std::function<Json()>& readReply,
                          const Callback& callback) {
     if (IsStale(page)) return;
     EndWaiting();
     const Json reply = readReply();
-    const int rowsBefore = container->RowCount();
-    AddRows(reply);
-    if (page.IsFirst() && container->RowCount() == rowsBefore) container->Spawn(emptyTemplate);
+    const int repeats = container->AddPage(page.Kind(), [&] {
+        const int rowsBefore = container->RowCount();
+        AddRows(reply);
+        if (page.IsFirst() && container->RowCount() == rowsBefore) container->Spawn(emptyTemplate);
+    });
     pager.Received(page, HasMore(page, reply));
     initialized = true;
     if (callback) callback();
+    // The server's list has moved since the pages before were asked: rows may have come above them too.
+    if (repeats > 0) ReadAgain();
 }
 
 bool PagedPanel::HasMore(const Pager::Page&, const Json& reply) const {

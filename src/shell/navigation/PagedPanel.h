@@ -23,6 +23,12 @@ public:
     Q_INVOKABLE void onScrollBarValueChange(double value);
     Q_INVOKABLE void OnPullRefresh() { Refresh(); }
 
+    /// After a change of the player's to the list's rows, or when a page repeats a row already shown (the
+    /// server's list has moved meanwhile): reads again the rows shown so far, which keep their place on view
+    /// until the server's take their place. The next page is asked from where they end. A list not loaded
+    /// yet is left to its first page.
+    virtual void ReadAgain();
+
 protected:
     struct Request {
         QString name;

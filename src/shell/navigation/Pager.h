@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "platform/widgets/ListContainer.h"
+
 /// The paging of a list. `limit` is an end position, not a count.
 class Pager {
 public:
@@ -11,7 +13,15 @@ public:
         int skip, limit;
         /// Tells this run of pages from an earlier one.
         int run;
+        /// Reads again every row shown so far, to take their place.
+        bool again = false;
         bool IsFirst() const { return skip == 0; }
+        /// How its rows join the list's.
+        ListContainer::Page Kind() const {
+            return again       ? ListContainer::Page::Again
+                   : IsFirst() ? ListContainer::Page::First
+                               : ListContainer::Page::Later;
+        }
     };
 
     explicit Pager(int firstSize = PageSize) : firstPageSize(firstSize) {}
@@ -27,6 +37,14 @@ public:
     Page First() {
         Reset();
         return *(awaited = Page{0, firstPageSize, run});
+    }
+
+    /// The rows shown so far, read again from the top, as the server holds them now: a page on its way
+    /// becomes stale, and the next one is asked from where these end.
+    Page Again() {
+        ++run;
+        hasMore = false;
+        return *(awaited = Page{0, PageSize * currentPage + firstPageSize, run, true});
     }
 
     /// The page to ask for when the list is at its end (0), has more, and awaits none.

@@ -1,0 +1,115 @@
+// A news clip played to its end and its screen left, beside a bare player of the same clip in a process of
+// its own: what playing costs, and what is left of it afterwards.
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+
+#include "Bench.h"
+#include "platform/services/Heap.h"
+#include "platform/video/VideoPlayer.h"
+
+using Table::Amount;
+
+namespace {
+
+constexpr Seconds SettlingTime = 2s;
+/// Halfway through its six seconds, the clip has shown pictures and played sound for a while.
+constexpr double Halfway = 0.5;
+constexpr Seconds ClipLength = 6s;
+const QByteArray BareClipLine = "Bare clip growth: ";
+constexpr auto ClipVariable = "BARE_CLIP_SOURCE";
+
+double Resident() {
+    return ResidentMegabytes(QCoreApplication::applicationPid());
+}
+
+struct Growth {
+    /// From before the clip was opened: while it plays, and once its player is gone.
+    double playing, gone;
+};
+
+/// What a bare player grows by with that clip, measured in a fresh process of these benchmarks.
+Growth BareGrowth(const QString& source) {
+    ChildProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(ClipVariable, source);
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=Reference.BareClipGrowth"});
+    if (!child.waitForFinished(60'000) || child.exitCode() != EXIT_SUCCESS)
+        throw Failure("The bare clip could not be measured");
+    for (const QByteArray& line : child.readAllStandardOutput().split('\n'))
+        if (line.startsWith(BareClipLine)) {
+            const QByteArrayList figures = line.mid(BareClipLine.size()).split(' ');
+            return {figures.value(0).toDouble(), figures.value(1).toDouble()};
+        }
+    throw Failure("The bare clip said nothing");
+}
+
+SceneObject* RowTitled(const std::vector<QQuickItem*>& rows, const QString& title) {
+    for (QQuickItem* item : rows)
+        if (auto* row = qobject_cast<SceneObject*>(item); row->Find<Label>("Name")->Text() == title)
+            return row;
+    return nullptr;
+}
+
+}  // namespace
+
+/// Run by `BareGrowth` alone: it prints its figures for the one that started it.
+TEST(Reference, BareClipGrowth) {
+    QQmlEngine engine;
+    QQmlComponent layout(&engine, SOURCE_DIR "/bench/references/BareClip.qml");
+    const std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(
+        layout.createWithInitialProperties({{"source", QUrl(qEnvironmentVariable(ClipVariable))}})));
+    if (!window) throw Failure(layout.errorString());
+    window->resize(405, 810);
+    window->show();
+    RunUntilFrame(window.get(), [] { return true; });
+    RunFor(SettlingTime);
+
+    const double before = Resident();
+    window->setProperty("playing", true);
+    RunUntilFrame(window.get(),
+                  [&] { return window->property("position").toDouble() >= Halfway * ClipLength.count(); });
+    const double playing = Resident() - before;
+    while (!window->property("ended").toBool()) RunFor(100ms);
+    window->setProperty("playing", false);
+    RunFor(SettlingTime);
+    // What the heap keeps of a player is no part of what it holds.
+    Heap::ReturnFreePages();
+    std::printf("%s%f %f\n", BareClipLine.constData(), playing, Resident() - before);
+}
+
+TEST_F(Bench, Clip) {
+    // The harness keeps every line of the log, which the app does not.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    Tap("Actus");
+    WaitForScreen("HomeActuPanel");
+    const QString title = "Jubo à l'entraînement";
+    WaitFor([&] { return RowTitled(FindAll("NewsRow"), title); }, "the clip's row");
+    SceneObject* row = RowTitled(FindAll("NewsRow"), title);
+    auto* player = row->Find<VideoPlayer>("VideoContainer/VideoPlayer");
+    const Growth bare = BareGrowth(player->Url());
+    QQuickItem* view = row;
+    while (!view->inherits("QQuickFlickable")) view = view->parentItem();
+    view->setProperty("contentY", row->mapToItem(view->property("contentItem").value<QQuickItem*>(), {}).y());
+    RunFor(SettlingTime);
+
+    const double before = Resident();
+    Tap(row->Find("VideoContainer/VideoPlayer/Thumbnail"));
+    RunUntilFrame(Window(), [&] { return player->property("progress").toDouble() >= Halfway; });
+    const double playing = Resident() - before;
+    Table::Print("A news clip playing, memory",
+                 Amount(playing, "MB, ") + Amount(playing / bare.playing, "x", 2),
+                 "bare player " + Amount(bare.playing, "MB"), "at most 1.2 x", playing <= 1.2 * bare.playing);
+
+    WaitFor([&] { return !player->IsPlaying() && !player->IsPrepared(); }, "the end of the clip");
+    RunFor(SettlingTime);
+    Table::PrintAside("once it has ended, more than before", Amount(Resident() - before, "MB"));
+    Tap("ShowHomePartner");
+    WaitForScreen("HomePartnerPanel");
+    RunFor(SettlingTime);
+    const double left = Resident() - before;
+    Table::Print("The clip's screen left, memory", Amount(left, "MB more"), "before it played",
+                 "at most 10 MB more", left <= 10);
+    Table::PrintAside("a bare player gone, more than before", Amount(bare.gone, "MB"));
+}

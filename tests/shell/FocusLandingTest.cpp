@@ -1,0 +1,294 @@
+#include <QAccessible>
+
+#include "games/duel/DuelQuestionPanel.h"
+#include "platform/widgets/InputField.h"
+#include "rewards/lootbox/DailyPanel.h"
+#include "support/ScreenTest.h"
+
+namespace {
+
+QString HeardName(QQuickItem* item) {
+    QAccessibleInterface* node = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    return node ? node->text(QAccessible::Name) : QString();
+}
+
+/// Wholly within the window and every clipping item around it.
+bool IsOnView(const QQuickItem* item) {
+    const QRectF bounds = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    for (const QQuickItem* around = item->parentItem(); around; around = around->parentItem())
+        if (around->clip() &&
+            !around->mapRectToScene(QRectF(0, 0, around->width(), around->height())).contains(bounds))
+            return false;
+    return QRectF(QPointF(), item->window()->size()).contains(bounds);
+}
+
+}  // namespace
+
+/// Where the keyboard's user begins on each screen, step and layer, and where they are left when one closes.
+class FocusLandingTest : public ScreenTest {
+public:
+    using ScreenTest::Advance;
+    using ScreenTest::http;
+    using ScreenTest::SetSpace;
+    using ScreenTest::SignIn;
+    using ScreenTest::socket;
+    using ScreenTest::Type;
+
+    QQuickItem* Focused() const { return Window()->activeFocusItem(); }
+    /// What a reader hears the focus on: a control on view, by its name.
+    QString FocusedControl() const {
+        QQuickItem* focused = Focused();
+        if (!focused || !focused->isVisible() || !IsOnView(focused)) return "nothing on view";
+        if (!focused->activeFocusOnTab()) return "no control";
+        return HeardName(focused);
+    }
+
+    void PressOn(const QString& path, Qt::Key key) {
+        Find<QQuickItem>(path)->forceActiveFocus(Qt::TabFocusReason);
+        Press(key);
+    }
+    /// Types into the focused field, as a keyboard does.
+    void TypeHere(const QString& text) {
+        for (const QChar character : text)
+            QTest::sendKeyEvent(QTest::Click, Window(), Qt::Key_unknown, QString(character), {});
+        QCoreApplication::sendPostedEvents();
+    }
+    void OpenMenuEntry(const QString& entry) {
+        PressOn("GlobalTopMenuST/ShowMenu", Qt::Key_Return);
+        Advance(1s);
+        Draw();
+        PressOn("GlobalDTRightMenuST/" + entry, Qt::Key_Return);
+    }
+    void OpenWizard() {
+        Gui().Open("ConnexionPanel");
+        Advance();
+        PressOn("ConnexionPanel/OnRegister", Qt::Key_Return);
+        Json avatars = Json::array(
+            {{{"id", "f1"}, {"free", true}, {"image", Samples::PngBase64()}, {"image_encoding", "B64"}}});
+        http->Reply("getavatars", {{"success", true}, {"data", avatars}});
+        Advance();
+        Draw();
+    }
+    /// From the wizard's first step to its third, by the keyboard alone: Enter in each step's last field.
+    void WizardToStepThree() {
+        OpenWizard();
+        TypeHere("zoe");
+        PressOn("InscriptionModal/PageNext", Qt::Key_Return);
+        Draw();
+        Type("InscriptionModal/email", "zoe@courriel.example");
+        Type("InscriptionModal/password", "secret");
+        Type("InscriptionModal/passwordConfirm", "secret\n");
+        Draw();
+    }
+};
+
+struct LandingCase {
+    const char* what;
+    std::function<void(FocusLandingTest&)> open;
+    /// The name of the control that the focus is on then.
+    QString landsOn;
+};
+
+void PrintTo(const LandingCase& landing, std::ostream* out) {
+    *out << landing.what;
+}
+
+class LandingTableTest : public FocusLandingTest, public testing::WithParamInterface<LandingCase> {};
+
+const LandingCase LandingCases[] = {
+    {"ContestQuestionOnItsFirstAnswer",
+     [](FocusLandingTest& test) {
+         test.SignIn();
+         test.Press(Qt::Key_Tab);
+         Gui().ShowPanel<DuelQuestionPanel>(
+             DuelQuestion{"q", 1, "Combien ?", {"Un", "Deux", "Trois", "Quatre"}, ""});
+         test.Advance();
+         test.Draw();
+         EXPECT_NE(test.FocusedControl(), "Retour") << "before the question";
+         test.socket->Push("api:duel-question-start-q");
+         test.Advance();
+     },
+     "Un"},
+    {"ContestQuestionFromItsWayOut",
+     [](FocusLandingTest& test) {
+         test.SignIn();
+         test.Press(Qt::Key_Tab);
+         Gui().ShowPanel<DuelQuestionPanel>(
+             DuelQuestion{"q", 1, "Combien ?", {"Un", "Deux", "Trois", "Quatre"}, ""});
+         test.Advance();
+         test.PressOn("DuelQuestionPanel/ShowHome", Qt::Key_Shift);
+         test.socket->Push("api:duel-question-start-q");
+         test.Advance();
+     },
+     "Un"},
+    {"WizardStepTwoOnItsFirstField",
+     [](FocusLandingTest& test) {
+         test.OpenWizard();
+         test.TypeHere("zoe");
+         test.PressOn("InscriptionModal/PageNext", Qt::Key_Return);
+     },
+     "E-mail"},
+    {"WizardStepThreeAfterEnterInALastField", [](FocusLandingTest& test) { test.WizardToStepThree(); },
+     "Nom"},
+    {"WizardLastStepOnItsFirstField",
+     [](FocusLandingTest& test) {
+         test.WizardToStepThree();
+         test.TypeHere("Roux");
+         test.Type("InscriptionModal/firstName", "Zoé");
+         test.PressOn("InscriptionModal/PageNext", Qt::Key_Return);
+         test.Draw();
+         test.PressOn("InscriptionModal/PageNext", Qt::Key_Return);
+     },
+     "Code de parrainage"},
+    {"DatePickerMonthsAfterAYear",
+     [](FocusLandingTest& test) {
+         test.OpenWizard();
+         test.PressOn("InscriptionModal/ShowCalendar", Qt::Key_Return);
+         test.Draw();
+         test.PressOn("Calendar/2012", Qt::Key_Return);
+     },
+     "Janvier"},
+    {"DatePickerDaysAfterAMonth",
+     [](FocusLandingTest& test) {
+         test.OpenWizard();
+         test.PressOn("InscriptionModal/ShowCalendar", Qt::Key_Return);
+         test.Draw();
+         test.PressOn("Calendar/2012", Qt::Key_Return);
+         test.Draw();
+         test.PressOn("Calendar/Avril", Qt::Key_Return);
+     },
+     "1 avril 2012"},
+    {"StatisticsFromTheMenu",
+     [](FocusLandingTest& test) {
+         test.SignIn();
+         test.OpenMenuEntry("Mes statistiques");
+         test.http->Reply("getuserproducts", {{"products", Json::array()}});
+     },
+     "Notifications"},
+    {"TheHubOnceTheIntroIsAccepted",
+     [](FocusLandingTest& test) {
+         test.SignIn();
+         Config().accept = false;
+         // Shown at the start, before the player is on any control.
+         test.Press(Qt::Key_Tab);
+         test.Window()->contentItem()->forceActiveFocus();
+         Gui().ShowHome();
+         test.Advance();
+         while (test.IsVisible("IntroModal/next")) test.PressOn("IntroModal/next", Qt::Key_Return);
+         test.PressOn("IntroModal/OnAccept", Qt::Key_Return);
+     },
+     "Football"},  // The choice of the spaces' sport, above them.
+    {"ShopOnItsFirstOffer",
+     [](FocusLandingTest& test) {
+         test.SignIn();
+         test.PressOn("Boutique", Qt::Key_Return);
+     },
+     "Acheter le pack"},
+    {"ProfileOnItsAvatar",
+     [](FocusLandingTest& test) {
+         test.SignIn();
+         test.OpenMenuEntry("Mon profil");
+     },
+     "Avatar précédent"},
+    {"PartnerMapOnItsMap",
+     [](FocusLandingTest& test) {
+         test.SignIn();
+         test.SetSpace();
+         Gui().ShowPartnerHomePanel();
+         test.Advance();
+         test.PressOn("Carte", Qt::Key_Return);
+         test.Advance();
+         test.http->Reply("get-located-partner", {{"located", Json::array()}});
+     },
+     "Ma position"},
+    {"DailyBoxOnTheCardOnView",
+     [](FocusLandingTest& test) {
+         test.SignIn();
+         test.Press(Qt::Key_Tab);
+         Gui().ShowPanel<DailyPanel>(*Lootbox::Get("day3"));
+         const auto contest = [](const QString& name) {
+             return Json{{"name", name},
+                         {"type", "Normal"},
+                         {"dateStart", "2024-03-01T12:00:00.000Z"},
+                         {"dateEnd", "2024-04-10T12:00:00.000Z"}};
+         };
+         test.http->Reply("getpartnercontests", {{"contests", {contest("A"), contest("B"), contest("C")}}});
+     },
+     "A"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Landing, LandingTableTest, testing::ValuesIn(LandingCases),
+                         [](const testing::TestParamInfo<LandingCase>& info) { return info.param.what; });
+
+TEST_P(LandingTableTest, TheFocusLandsOnTheFirstControlThatBegins) {
+    GetParam().open(*this);
+    Advance(1s);
+    Draw();
+    EXPECT_EQ(FocusedControl(), GetParam().landsOn) << "the focus is on " << Focused();
+}
+
+TEST_F(FocusLandingTest, TheDatePickersArrowsMoveAcrossItsGridAndTabLeavesIt) {
+    OpenWizard();
+    PressOn("InscriptionModal/ShowCalendar", Qt::Key_Return);
+    for (const QString control : {"Calendar/Prev", "Calendar/Prev", "Calendar/1998", "Calendar/Avril"}) {
+        Draw();
+        PressOn(control, Qt::Key_Return);
+    }
+    Advance();
+    ASSERT_EQ(FocusedControl(), "1 avril 1998");
+
+    // A Wednesday: the grid's edges stop the arrows, and they go across its rows.
+    const struct {
+        Qt::Key key;
+        QString to;
+    } moves[] = {
+        {Qt::Key_Up, "1 avril 1998"},    {Qt::Key_Left, "1 avril 1998"},  {Qt::Key_Down, "8 avril 1998"},
+        {Qt::Key_Right, "9 avril 1998"}, {Qt::Key_Down, "16 avril 1998"}, {Qt::Key_Down, "23 avril 1998"},
+        {Qt::Key_Down, "30 avril 1998"}, {Qt::Key_Down, "30 avril 1998"}, {Qt::Key_Right, "30 avril 1998"},
+        {Qt::Key_Left, "29 avril 1998"}, {Qt::Key_Right, "30 avril 1998"}};
+    for (const auto& [key, to] : moves) {
+        Press(key);
+        EXPECT_EQ(FocusedControl(), to) << QKeySequence(key).toString().toStdString();
+    }
+    Press(Qt::Key_Return);
+    EXPECT_FALSE(IsVisible("Calendar"));
+    EXPECT_EQ(Find<InputField>("InscriptionModal/birthday")->Text(), "1998-04-30");
+
+    // Tab leaves the grid at once, either way, and comes back in at its first day. The decade is kept.
+    PressOn("InscriptionModal/ShowCalendar", Qt::Key_Return);
+    for (const QString control : {"Calendar/1998", "Calendar/Avril"}) {
+        Draw();
+        PressOn(control, Qt::Key_Return);
+    }
+    Advance();
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(FocusedControl(), "Fermer");
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(FocusedControl(), "Après");
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(FocusedControl(), "1 avril 1998");
+    QTest::keyClick(Window(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(FocusedControl(), "Après");
+}
+
+TEST_F(FocusLandingTest, EscapeClosesTheOpenStatisticsDrawerAlone) {
+    SignIn();
+    Gui().Open("ProfilePanel");
+    Draw();
+    auto* drawer = Find<QQuickItem>("Draggable");
+    PressOn("Draggable", Qt::Key_Return);
+    Advance(1s);
+    ASSERT_TRUE(drawer->property("open").toBool());
+
+    Press(Qt::Key_Escape);
+    Advance(1s);
+    EXPECT_FALSE(drawer->property("open").toBool());
+    EXPECT_FALSE(IsVisible("AppQuitModal")) << "Escape went on to the app";
+    EXPECT_EQ(Focused(), drawer);
+
+    // Closed, it is part of the screen again, and Escape asks whether to leave the app.
+    Press(Qt::Key_Escape);
+    EXPECT_TRUE(IsVisible("AppQuitModal"));
+}
