@@ -113,14 +113,18 @@ bool Driver::Shows(const QString& text) const {
 
 std::vector<QQuickItem*> Driver::TabRound() {
     constexpr int MostPresses = 300;
-    std::vector<QQuickItem*> stops;
+    // A row that the round scrolls far enough away is destroyed meanwhile.
+    std::vector<QPointer<QQuickItem>> stops;
     for (int presses = 0; presses < MostPresses; ++presses) {
         Press(Qt::Key_Tab);
         QQuickItem* now = Window()->activeFocusItem();
-        if (!now || std::ranges::find(stops, now) != stops.end()) break;
-        stops.push_back(now);
+        if (!now || std::ranges::find(stops, QPointer(now)) != stops.end()) break;
+        stops.emplace_back(now);
     }
-    return stops;
+    std::vector<QQuickItem*> alive;
+    for (QQuickItem* stop : stops)
+        if (stop) alive.push_back(stop);
+    return alive;
 }
 
 std::vector<QQuickItem*> Driver::TapTargets() const {
@@ -135,7 +139,9 @@ std::vector<QQuickItem*> Driver::TapTargets() const {
 }
 
 QStringList Driver::UnreachedByTab() {
-    const std::vector<QQuickItem*> targets = TapTargets();
+    // Likewise a row on view before the round.
+    std::vector<QPointer<QQuickItem>> targets;
+    for (QQuickItem* target : TapTargets()) targets.emplace_back(target);
     const std::vector<QQuickItem*> stops = TabRound();
     const auto isReached = [&](const QQuickItem* target) {
         return std::ranges::any_of(stops, [&](const QQuickItem* stop) {
@@ -147,7 +153,7 @@ QStringList Driver::UnreachedByTab() {
     };
     QStringList unreached;
     for (const QQuickItem* target : targets)
-        if (!isReached(target)) unreached << Describe(target);
+        if (target && !isReached(target)) unreached << Describe(target);
     return unreached;
 }
 
