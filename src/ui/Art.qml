@@ -7,7 +7,7 @@ Picture {
 
     implicitWidth: size
     implicitHeight: size
-    activeFocusOnTab: takesTaps
+    activeFocusOnTab: takesTaps || activeFocus
     focusRing: true
     Accessible.role: Accessible.Button
     Accessible.name: caption

@@ -32,7 +32,7 @@ MapView {
         fit: Picture.Stretch
         scale: chosen ? 1.25 : 1
         transformOrigin: Item.Bottom
-        activeFocusOnTab: onView
+        activeFocusOnTab: onView || activeFocus
         focusRing: true
         Accessible.role: Accessible.Button
         Accessible.name: objectName

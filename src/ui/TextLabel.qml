@@ -17,7 +17,7 @@ LabelBase {
     textHeight: Math.ceil(glyphs.implicitHeight)
     Layout.fillWidth: true
     // A text that a tap opens, as a shortened one, is a link.
-    activeFocusOnTab: takesTaps
+    activeFocusOnTab: takesTaps || activeFocus
     // Round a link, the ring leaves room for its text.
     focusRing: true
     focusRingOutset: Theme.gapTiny

@@ -12,7 +12,7 @@ Pressable {
     implicitHeight: Theme.illustration
     scale: pressed ? 0.97 : 1
     // At an end of the carousel, the current page's own place is kept with nothing drawn in it.
-    activeFocusOnTab: picture.visible && (acting || activeFocus)
+    activeFocusOnTab: activeFocus || picture.visible && acting
     Accessible.ignored: !picture.visible
 
     SceneObject {

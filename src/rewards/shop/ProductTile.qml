@@ -12,7 +12,7 @@ TapCard {
 
     padding: 0
     spacing: 0
-    activeFocusOnTab: interactable
+    activeFocusOnTab: interactable || activeFocus
 
     Item {
         Layout.fillWidth: true
