@@ -19,6 +19,13 @@ protected:
         reader.WaitForOnView("push button", "Menu");
     }
 
+    /// Tabs to a control once it is on view and presses Enter on it, as a reader's user goes.
+    void TabAndEnter(const QString& role, const QString& name) {
+        reader.WaitForOnView(role, name);
+        reader.TabTo(name);
+        reader.Keys({"Return"});
+    }
+
     static bool IsIn(const ScreenReader::Heard& heard, const Json& layer) {
         return heard.node == layer || std::ranges::find(heard.above, layer) != heard.above.end();
     }
@@ -53,12 +60,8 @@ protected:
         SignIn("jubo");
         QuitApp();
         reader.StartApp();
-        reader.WaitForOnView("push button", "Carte");
-        reader.TabTo("Carte");
-        reader.Keys({"Return"});
-        reader.WaitForOnView("push button", "Le Parvis des Singes");
-        reader.TabTo("Le Parvis des Singes");
-        reader.Keys({"Return"});
+        TabAndEnter("push button", "Carte");
+        TabAndEnter("push button", "Le Parvis des Singes");
         reader.WaitForOnView("push button", "Récupérer");
         reader.TabTo("Récupérer");
     }
@@ -128,9 +131,7 @@ TEST_F(ScreenReaderJourney, AnOpenListIsTheListOfItsFieldAndItsHighlightedChoice
     StartAsGuest();
     reader.TabTo("Se connecter");
     reader.Keys({"Return"});
-    reader.WaitForOnView("push button", "Créer un compte");
-    reader.TabTo("Créer un compte");
-    reader.Keys({"Return"});
+    TabAndEnter("push button", "Créer un compte");
     reader.WaitForOnView("dialog", "Créer un compte");
     const auto fill = [&](const std::vector<std::pair<QString, QString>>& fields) {
         for (const auto& [field, text] : fields) {
@@ -303,9 +304,7 @@ TEST_F(ScreenReaderJourney, TheWizardsStepsAndTheDatePickerBeginOnTheirFirstFiel
     };
     reader.TabTo("Se connecter");
     reader.Keys({"Return"});
-    reader.WaitForOnView("push button", "Créer un compte");
-    reader.TabTo("Créer un compte");
-    reader.Keys({"Return"});
+    TabAndEnter("push button", "Créer un compte");
     reader.WaitForOnView("dialog", "Créer un compte");
     EXPECT_EQ(focused("the first step"), "Pseudo");
 
@@ -350,19 +349,11 @@ TEST_F(ScreenReaderJourney, TheContestQuestionBeginsOnItsFirstAnswer) {
     reader.WaitForOnView("radio button", "Football");
     reader.TabTo("Football");
     reader.Keys({"Right"});
-    reader.WaitForOnView("push button", "Aubelac Basket");
-    reader.TabTo("Aubelac Basket");
-    reader.Keys({"Return"});
+    TabAndEnter("push button", "Aubelac Basket");
     // A space shows its products first.
-    reader.WaitForOnView("push button", "Concours");
-    reader.TabTo("Concours");
-    reader.Keys({"Return"});
-    reader.WaitForOnView("push button", "Le cadeau du jour de match");
-    reader.TabTo("Le cadeau du jour de match");
-    reader.Keys({"Return"});
-    reader.WaitForOnView("push button", "Participer");
-    reader.TabTo("Participer");
-    reader.Keys({"Return"});
+    TabAndEnter("push button", "Concours");
+    TabAndEnter("push button", "Le cadeau du jour de match");
+    TabAndEnter("push button", "Participer");
     const Json asked = reader.WaitForOnView("push button", "Abandonner");
     const Json tree = reader.WaitFor(
         [](const Json& tree) {
@@ -559,11 +550,7 @@ TEST_F(ScreenReaderJourney, TabReachesTheFriendsOfEveryPageAndTheirButtons) {
     SignIn("jubo");
     QuitApp();
     reader.StartApp();
-    for (const char* step : {"Menu", "Duel", "Défier un ami"}) {
-        reader.WaitForOnView("push button", step);
-        reader.TabTo(step);
-        reader.Keys({"Return"});
-    }
+    for (const char* step : {"Menu", "Duel", "Défier un ami"}) TabAndEnter("push button", step);
     reader.WaitForOnView("push button", "Défier lila");
     // Anatole is the last friend, on the second page.
     reader.TabTo("Défier Anatole");
