@@ -31,10 +31,7 @@ protected:
     /// From the duel's choice of a friend.
     void Invite(const QString& name) {
         WaitForScreen("FriendPanel");
-        for (QQuickItem* row : FindAll("friendContainer/Row"))
-            if (row->findChild<Label*>("FriendText")->Text() == name)
-                return Tap(row->findChild<QQuickItem*>("ButtonBackground"));
-        FAIL() << "No row for " << qPrintable(name);
+        Tap(OnFriendRow(name, "ButtonBackground"));
     }
 };
 

@@ -342,13 +342,8 @@ TEST_F(LostServer, AConversionCutByAFrozenServerShowsWhatTheServerDid) {
 TEST_F(LostServer, AFriendDeletedWhileItsReplyWasLostIsToldGoneAsAfterTheReply) {
     Launch();
     SignIn();
-    ChooseInMenu("Duel");
-    Tap("OnDuelFriend");
-    WaitForScreen("FriendPanel");
-    WaitForVisible("friendContainer/Row");
-    for (QQuickItem* row : FindAll("friendContainer/Row"))
-        if (row->findChild<Label*>("FriendText")->Text() == "Capucine")
-            Tap(row->findChild<QQuickItem*>("ButtonBackgroundDelete"));
+    OpenFriends();
+    Tap(OnFriendRow("Capucine", "ButtonBackgroundDelete"));
     WaitForVisible("AcceptRefuseModal");
     TapAndLoseTheLink("OnAccept",
                       [this] { EXPECT_FALSE(Find<Button>("AcceptRefuseModal/OnAccept")->IsInteractable()); });

@@ -95,14 +95,9 @@ TEST_F(RewardsJourney, APushReachesTheBannerTheBellAndTheList) {
 TEST_F(RewardsJourney, TheFriendsListShowsTheServersFriendsOnceEachAfterADeletionAndAnAddition) {
     Launch();
     SignIn();
-    ChooseInMenu("Duel");
-    Tap("OnDuelFriend");
-    WaitForScreen("FriendPanel");
-    WaitForVisible("friendContainer/Row");
+    OpenFriends();
     ASSERT_EQ(Friends().size(), 10);
-    for (QQuickItem* row : FindAll("friendContainer/Row"))
-        if (row->findChild<Label*>("FriendText")->Text() == "Grincheux")
-            Tap(row->findChild<QQuickItem*>("ButtonBackgroundDelete"));
+    Tap(OnFriendRow("Grincheux", "ButtonBackgroundDelete"));
     Tap("AcceptRefuseModal/OnAccept");
     WaitForToast("Grincheux ne fait plus partie de vos amis.");
     WaitFor([this] { return !Friends().contains("Grincheux") && Friends().size() == 10; }, "Grincheux gone");

@@ -40,10 +40,7 @@ TEST_F(LivePlayShots, DuelAndFriends) {
 }
 
 TEST_F(LivePlayShots, FriendsOfTheSecondPageByTheKeyboard) {
-    ChooseInMenu("Duel");
-    Tap("OnDuelFriend");
-    WaitForScreen("FriendPanel");
-    WaitForVisible("friendContainer/Row");
+    OpenFriends();
     const auto onAnatole = [this] {
         const QQuickItem* focused = Window()->activeFocusItem();
         return focused && focused->objectName() == "ButtonBackground" &&

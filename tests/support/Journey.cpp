@@ -5,6 +5,7 @@
 
 #include "platform/storage/Folders.h"
 #include "platform/storage/Preferences.h"
+#include "platform/widgets/Label.h"
 #include "platform/widgets/ListContainer.h"
 #include "support/Hearing.h"
 
@@ -61,6 +62,19 @@ void Journey::ChooseInMenu(const QString& entry) {
     Tap("ShowMenu");
     Tap("GlobalDTRightMenuST/" + entry);
     WaitFor([this] { return !IsVisible("GlobalDTRightMenuST"); }, "the menu to close");
+}
+
+void Journey::OpenFriends() {
+    ChooseInMenu("Duel");
+    Tap("OnDuelFriend");
+    WaitForScreen("FriendPanel");
+    WaitForVisible("friendContainer/Row");
+}
+
+QQuickItem* Journey::OnFriendRow(const QString& name, const QString& control) const {
+    for (QQuickItem* row : FindAll("friendContainer/Row"))
+        if (row->findChild<Label*>("FriendText")->Text() == name) return row->findChild<QQuickItem*>(control);
+    throw Failure("No row for " + name);
 }
 
 void Journey::WaitForScreen(const QString& className) {

@@ -20,6 +20,10 @@ protected:
     /// From the hub, taps the space's tile and waits for its home or its terms.
     void EnterSpace(const QString& id);
     void ChooseInMenu(const QString& entry);
+    /// From the hub, opens the friends that a duel is offered to, and waits for their rows.
+    void OpenFriends();
+    /// A control of the built row of that friend.
+    QQuickItem* OnFriendRow(const QString& name, const QString& control) const;
     /// Waits until that screen is current and the busy overlay is gone.
     void WaitForScreen(const QString& className);
     void WaitForToast(const QString& text);
