@@ -7,6 +7,7 @@
 #include "Bench.h"
 #include "platform/services/Heap.h"
 #include "platform/video/VideoPlayer.h"
+#include "support/Processes.h"
 
 using Table::Amount;
 
@@ -19,8 +20,11 @@ constexpr Seconds ClipLength = 6s;
 const QByteArray BareClipLine = "Bare clip growth: ";
 constexpr auto ClipVariable = "BARE_CLIP_SOURCE";
 
+/// This process and the clip decoders that it started.
 double Resident() {
-    return ResidentMegabytes(QCoreApplication::applicationPid());
+    double megabytes = ResidentMegabytes(QCoreApplication::applicationPid());
+    for (const qint64 decoder : RunningChildren("jubolark-decoder")) megabytes += ResidentMegabytes(decoder);
+    return megabytes;
 }
 
 struct Growth {

@@ -19,7 +19,7 @@
 #include "platform/services/Services.h"
 #include "platform/storage/Folders.h"
 #include "platform/storage/Preferences.h"
-#include "platform/video/VideoStream.h"
+#include "platform/video/DecoderStream.h"
 #include "rewards/shop/StandInStore.h"
 #include "shell/config/Environment.h"
 #include "shell/media/SpriteCache.h"
@@ -53,7 +53,7 @@ App::DeviceServices::DeviceServices() {
     Services::ProvideDefault<LocalNotifications>();
     Services::ProvideDefault<HttpTransport, HttpClient>();
     Services::ProvideDefault<SocketLink, SocketIoClient>();
-    Services::ProvideDefault<VideoDecoder, MultimediaDecoder>();
+    Services::ProvideDefault<VideoDecoder, ProcessDecoder>();
     Services::ProvideDefault<Audio, DeviceAudio>();
     Services::ProvideDefault<SpriteCache>();
 

@@ -3,8 +3,13 @@
 #include <QElapsedTimer>
 #include <QQmlEngine>
 
+#include <csignal>
+
+#include "platform/services/Services.h"
+#include "platform/video/DecoderStream.h"
 #include "platform/video/VideoPlayer.h"
 #include "support/Journey.h"
+#include "support/Processes.h"
 
 namespace {
 
@@ -28,6 +33,8 @@ protected:
         player->OnError.Subscribe(&listener, [this](const QString&) { events << "error"; });
     }
 
+    static QList<qint64> Decoders() { return RunningChildren("jubolark-decoder"); }
+
     QRgb CentrePixel() const {
         return Window()->grabWindow().pixel(Window()->width() / 2, Window()->height() / 2);
     }
@@ -42,13 +49,31 @@ TEST_F(RealVideo, PlaysABuiltInClipToItsEndAndStopsWhenHidden) {
     player->Play();
     WaitFor([&] { return player->IsPrepared() && CentrePixel() != ground; }, "a decoded frame");
     EXPECT_NEAR(player->Length().count(), 10, 0.5);
+    EXPECT_EQ(Decoders().size(), 1) << "the clip is decoded in a process of its own";
     WaitFor([&] { return !player->IsPlaying(); }, "the end");
     EXPECT_EQ(events, QStringList({"prepared", "end"}));
+    WaitFor([&] { return Decoders().isEmpty(); }, "the decoder's end with the clip's");
 
     player->Play();
     WaitFor([&] { return player->property("progress").toDouble() > 0; }, "the second playing");
     player->SetActive(false);
     EXPECT_FALSE(player->IsPlaying());
+    WaitFor([&] { return Decoders().isEmpty(); }, "the decoder's end once the player is hidden");
+}
+
+TEST_F(RealVideo, AClipWhoseDecoderDiesEndsInAnErrorAndTheNextPlayStartsAnother) {
+    player->SetUrl("video/tutorial.mp4");
+    player->Play();
+    WaitFor([&] { return player->property("progress").toDouble() > 0; }, "the clip playing");
+    ASSERT_EQ(Decoders().size(), 1);
+    kill(pid_t(Decoders().first()), SIGKILL);
+    WaitFor([&] { return events.size() == 2; }, "the player's word on it");
+    EXPECT_EQ(events, QStringList({"prepared", "error"}));
+    EXPECT_FALSE(player->IsPlaying());
+
+    player->Play();
+    WaitFor([&] { return player->property("progress").toDouble() > 0; }, "the clip playing again");
+    EXPECT_EQ(Decoders().size(), 1);
 }
 
 TEST_F(RealVideo, AClipWhosePlaceIsKeptGoesOnFromThereAndForgetsItAtTheEnd) {
@@ -76,6 +101,15 @@ TEST_F(RealVideo, ReportsWhatItCannotPlay) {
         WaitFor([&] { return !events.isEmpty(); }, url);
         EXPECT_EQ(events, QStringList{"error"});
     }
+
+    // A device whose decoder is missing.
+    events.clear();
+    Services::Provide<VideoDecoder>(std::make_shared<ProcessDecoder>("/no/such/decoder"));
+    player->SetUrl("video/tutorial.mp4");
+    player->Play();
+    WaitFor([&] { return !events.isEmpty(); }, "the missing decoder");
+    EXPECT_EQ(events, QStringList{"error"});
+    EXPECT_FALSE(player->IsPlaying());
 }
 
 }  // namespace

@@ -32,6 +32,20 @@ ChildProcess::ChildProcess() {
     setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
 }
 
+QList<qint64> RunningChildren(const QString& program) {
+    QList<qint64> found;
+    const QDir threads("/proc/self/task");
+    for (const QString& thread : threads.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile children(threads.filePath(thread + "/children"));
+        if (!children.open(QIODevice::ReadOnly)) continue;
+        for (const QByteArray& pid : children.readAll().simplified().split(' '))
+            if (!pid.isEmpty() &&
+                QFileInfo(QFile::symLinkTarget("/proc/" + pid + "/exe")).fileName() == program)
+                found << pid.toLongLong();
+    }
+    return found;
+}
+
 ChildProcess::~ChildProcess() {
     Kill();
 }

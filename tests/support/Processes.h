@@ -17,6 +17,9 @@ public:
     void Kill();
 };
 
+/// The processes of `program`, by its file's name, that this process started and that still run.
+QList<qint64> RunningChildren(const QString& program);
+
 /// An X server on a free display, which `DISPLAY` then names.
 class XServer {
 public:

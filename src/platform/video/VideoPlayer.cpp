@@ -8,8 +8,8 @@
 
 namespace {
 
-/// A decoder frees a hundred megabytes and more in pieces that the heap would otherwise keep for the next
-/// clip; once its threads have wound down, they go back to the system.
+/// The decoder's process takes its memory with it, but its pictures pass through this one's heap, a megabyte
+/// or so each, and the heap would otherwise keep what they leave for the next clip.
 constexpr Seconds RestBeforeReturning = 1s;
 
 /// Owned by the loop, not by a player: a clip stopped because its screen is left is destroyed with it
@@ -32,8 +32,8 @@ VideoPlayer::~VideoPlayer() {
 }
 
 void VideoPlayer::ReturnPagesIfDecoded() {
-    // A decoder leaves the heap stretched and full of holes, which glibc does not trim by itself: what the
-    // next screen builds in them would stay. So the pages go back once more after it is built.
+    // A clip's pictures leave the heap stretched and full of holes, which glibc does not trim by itself: what
+    // the next screen builds in them would stay. So the pages go back once more after it is built.
     if (std::exchange(decoded, false)) ReturnPagesAfterRest();
 }
 

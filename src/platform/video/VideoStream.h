@@ -38,9 +38,3 @@ public:
     /// A new stream, with no source yet, for that player. Throws when the device cannot play videos.
     virtual VideoStream* CreateStream(QQuickItem* player) = 0;
 };
-
-/// Qt Multimedia. Starting it takes a few tenths of a second, so it is loaded with the first stream.
-class MultimediaDecoder : public VideoDecoder {
-public:
-    VideoStream* CreateStream(QQuickItem* player) override;
-};

@@ -1,0 +1,193 @@
+#include "platform/video/DecoderStream.h"
+
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QDir>
+#include <QQuickWindow>
+#include <QSGImageNode>
+
+#include "platform/video/DecoderLink.h"
+
+using DecoderLink::Told;
+
+namespace {
+
+constexpr int DecoderEndsWithin = 1'000;
+
+QString Installed() {
+    const QDir here(QCoreApplication::applicationDirPath());
+    for (const QString& path :
+         {QStringLiteral("jubolark-decoder"), QStringLiteral("../libexec/jubolark-decoder")})
+        if (QFileInfo(here.filePath(path)).isExecutable()) return here.filePath(path);
+    return here.filePath("jubolark-decoder");
+}
+
+void Relog(QtMsgType type, const QString& message) {
+    const QMessageLogger logger;
+    switch (type) {
+        case QtCriticalMsg:
+        case QtFatalMsg: logger.critical().noquote() << message; break;
+        case QtWarningMsg: logger.warning().noquote() << message; break;
+        default: logger.info().noquote() << message;
+    }
+}
+
+}  // namespace
+
+ProcessDecoder::ProcessDecoder() : program(Installed()) {}
+
+VideoStream* ProcessDecoder::CreateStream(QQuickItem*) {
+    return new DecoderStream(program);
+}
+
+DecoderStream::DecoderStream(const QString& program) : program(program) {
+    setFlag(ItemHasContents);
+    decoder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    connect(this, &VideoStream::sourceChanged, this, &DecoderStream::Open);
+    connect(this, &VideoStream::playingChanged, this,
+            [this] { Order(playing ? DecoderLink::Play : DecoderLink::Pause); });
+    connect(this, &VideoStream::volumeChanged, this,
+            [this] { Order(DecoderLink::Volume + (' ' + QByteArray::number(volume))); });
+    connect(this, &QQuickItem::windowChanged, this, &DecoderStream::TellRoom);
+    connect(&decoder, &QProcess::readyReadStandardOutput, this, &DecoderStream::Hear);
+    connect(&decoder, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            emit failed("The clip decoder could not start: " + decoder.errorString());
+    });
+    connect(&decoder, &QProcess::finished, this, [this] {
+        // Whatever it said last comes first.
+        Hear();
+        if (!finished) emit failed("The clip decoder stopped: " + decoder.errorString());
+        finished = true;
+    });
+}
+
+DecoderStream::~DecoderStream() {
+    decoder.disconnect(this);
+    Close();
+}
+
+void DecoderStream::Close() {
+    finished = true;
+    if (decoder.state() == QProcess::NotRunning) return;
+    decoder.kill();
+    decoder.waitForFinished(DecoderEndsWithin);
+}
+
+void DecoderStream::Open() {
+    Close();
+    finished = false;
+    picture = {};
+    pictureChanged = true;
+    update();
+    if (source.isEmpty()) return;
+    QUrl address = source;
+    if (source.scheme() == "qrc") {
+        QFile file(":" + source.path());
+        copy.reset(QTemporaryFile::createNativeFile(file));
+        if (!copy) {
+            emit failed("The clip " + source.toString() + " cannot be read");
+            return;
+        }
+        address = QUrl::fromLocalFile(copy->fileName());
+    }
+    decoder.start(program, {address.toString(QUrl::FullyEncoded), QString::number(start)});
+    Order(playing ? DecoderLink::Play : DecoderLink::Pause);
+    Order(DecoderLink::Volume + (' ' + QByteArray::number(volume)));
+    TellRoom();
+}
+
+void DecoderStream::Order(const QByteArray& order) {
+    if (decoder.state() != QProcess::NotRunning) decoder.write(order + '\n');
+}
+
+void DecoderStream::TellRoom() {
+    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1;
+    const QSize room = (size() * ratio).toSize();
+    Order(DecoderLink::Room +
+          (' ' + QByteArray::number(room.width()) + ' ' + QByteArray::number(room.height())));
+}
+
+void DecoderStream::geometryChange(const QRectF& now, const QRectF& before) {
+    VideoStream::geometryChange(now, before);
+    if (now.size() != before.size()) TellRoom();
+}
+
+void DecoderStream::Hear() {
+    QDataStream in(&decoder);
+    while (!finished) {
+        in.startTransaction();
+        quint8 told = 0;
+        in >> told;
+        double seconds = 0;
+        QString text;
+        qint32 type = 0, width = 0, height = 0;
+        switch (Told(told)) {
+            case Told::Prepared:
+            case Told::Advanced: in >> seconds; break;
+            case Told::Failed: in >> text; break;
+            case Told::Logged: in >> type >> text; break;
+            case Told::Ended: break;
+            case Told::Picture: {
+                in >> width >> height;
+                if (in.status() != QDataStream::Ok) break;
+                if (width <= 0 || height <= 0 || width > DecoderLink::LargestSide ||
+                    height > DecoderLink::LargestSide) {
+                    in.setStatus(QDataStream::ReadCorruptData);
+                    break;
+                }
+                QImage next(width, height, QImage::Format_RGB32);
+                if (in.readRawData(reinterpret_cast<char*>(next.bits()), int(next.sizeInBytes())) !=
+                    next.sizeInBytes())
+                    in.setStatus(QDataStream::ReadPastEnd);
+                else
+                    picture = std::move(next);
+                break;
+            }
+            default: in.setStatus(QDataStream::ReadCorruptData);
+        }
+        if (in.status() == QDataStream::ReadCorruptData) {
+            in.abortTransaction();
+            Close();
+            emit failed("The clip decoder said something that it cannot mean");
+            return;
+        }
+        if (!in.commitTransaction()) return;
+        switch (Told(told)) {
+            case Told::Prepared: emit prepared(seconds); break;
+            case Told::Advanced: emit advanced(seconds); break;
+            case Told::Ended:
+                finished = true;
+                emit ended();
+                break;
+            case Told::Failed:
+                finished = true;
+                emit failed(text);
+                break;
+            case Told::Logged: Relog(QtMsgType(type), text); break;
+            case Told::Picture:
+                pictureChanged = true;
+                update();
+                Order(DecoderLink::Shown);
+                break;
+        }
+    }
+}
+
+QSGNode* DecoderStream::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    auto* node = static_cast<QSGImageNode*>(old);
+    if (picture.isNull()) {
+        delete node;
+        return nullptr;
+    }
+    if (!node) {
+        node = window()->createImageNode();
+        node->setOwnsTexture(true);
+        node->setFiltering(QSGTexture::Linear);
+    }
+    if (std::exchange(pictureChanged, false)) node->setTexture(window()->createTextureFromImage(picture));
+    QSizeF drawn = picture.size();
+    drawn.scale(size(), Qt::KeepAspectRatio);
+    node->setRect(QRectF(QPointF((width() - drawn.width()) / 2, (height() - drawn.height()) / 2), drawn));
+    return node;
+}
