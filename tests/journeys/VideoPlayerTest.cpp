@@ -102,14 +102,24 @@ TEST_F(RealVideo, ReportsWhatItCannotPlay) {
         EXPECT_EQ(events, QStringList{"error"});
     }
 
-    // A device whose decoder is missing.
-    events.clear();
-    Services::Provide<VideoDecoder>(std::make_shared<ProcessDecoder>("/no/such/decoder"));
-    player->SetUrl("video/tutorial.mp4");
-    player->Play();
-    WaitFor([&] { return !events.isEmpty(); }, "the missing decoder");
-    EXPECT_EQ(events, QStringList{"error"});
-    EXPECT_FALSE(player->IsPlaying());
+    // A device whose decoder is missing, and one whose decoder speaks nonsense: a picture wider than any.
+    const QTemporaryDir folder;
+    const QString raving = folder.filePath("raving");
+    QFile script(raving);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nprintf '\\002\\177\\377\\377\\377\\000\\000\\000\\001'\nexec sleep 60\n");
+    script.close();
+    script.setPermissions(script.permissions() | QFile::ExeOwner);
+    for (const QString& program : {QStringLiteral("/no/such/decoder"), raving}) {
+        events.clear();
+        Services::Provide<VideoDecoder>(std::make_shared<ProcessDecoder>(program));
+        player->SetUrl("video/tutorial.mp4");
+        player->Play();
+        WaitFor([&] { return !events.isEmpty(); }, program);
+        EXPECT_EQ(events, QStringList{"error"}) << qPrintable(program);
+        EXPECT_FALSE(player->IsPlaying());
+    }
+    EXPECT_TRUE(RunningChildren("sleep").isEmpty()) << "a decoder that is not believed is ended";
 }
 
 }  // namespace

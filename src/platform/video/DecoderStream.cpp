@@ -48,11 +48,10 @@ DecoderStream::DecoderStream(const QString& program) : program(program) {
             [this] { Order(playing ? DecoderLink::Play : DecoderLink::Pause); });
     connect(this, &VideoStream::volumeChanged, this,
             [this] { Order(DecoderLink::Volume + (' ' + QByteArray::number(volume))); });
-    connect(this, &QQuickItem::windowChanged, this, &DecoderStream::TellRoom);
     connect(&decoder, &QProcess::readyReadStandardOutput, this, &DecoderStream::Hear);
     connect(&decoder, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart)
-            emit failed("The clip decoder could not start: " + decoder.errorString());
+        if (error != QProcess::FailedToStart || std::exchange(finished, true)) return;
+        emit failed("The clip decoder could not start: " + decoder.errorString());
     });
     connect(&decoder, &QProcess::finished, this, [this] {
         // Whatever it said last comes first.
@@ -111,6 +110,11 @@ void DecoderStream::TellRoom() {
 void DecoderStream::geometryChange(const QRectF& now, const QRectF& before) {
     VideoStream::geometryChange(now, before);
     if (now.size() != before.size()) TellRoom();
+}
+
+void DecoderStream::itemChange(ItemChange change, const ItemChangeData& value) {
+    VideoStream::itemChange(change, value);
+    if (change == ItemSceneChange || change == ItemDevicePixelRatioHasChanged) TellRoom();
 }
 
 void DecoderStream::Hear() {
