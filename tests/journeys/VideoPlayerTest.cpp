@@ -91,6 +91,20 @@ TEST_F(RealVideo, AClipWhosePlaceIsKeptGoesOnFromThereAndForgetsItAtTheEnd) {
     EXPECT_FALSE(*place);
 }
 
+TEST_F(RealVideo, AClipWhoseServerStopsAnsweringEndsItsDecoderWithItsScreen) {
+    server.Freeze();
+    player->SetUrl(server.Address() + "/videos/entrainement.mp4");
+    player->Play();
+    WaitFor([&] { return Decoders().size() == 1; }, "the decoder");
+    QTest::qWait(2'000);
+    EXPECT_FALSE(player->IsPrepared());
+    player->SetActive(false);
+    WaitFor([&] { return Decoders().isEmpty(); }, "the decoder's end with its screen");
+    server.Thaw();
+    QTest::qWait(1'000);
+    EXPECT_EQ(events, QStringList()) << "a clip given up is not heard of again";
+}
+
 TEST_F(RealVideo, ReportsWhatItCannotPlay) {
     AllowWarning("Unable to set the pipeline");
     for (const QString& url :
