@@ -34,13 +34,11 @@ bool IsOnControl(const QQuickWindow* window);
 }  // namespace Focus
 
 /// What the focus makes of a control or a part of a layout, set in the layout:
-///  - `first`: the control (or the field) where the focus begins in its screen, step or layer, when that is
-///  not
-///    the first one in reading order, as a form's first field below a picture to choose;
+///  - `first`: the control (or the field) where the focus begins in its screen, step or layer, when that
+///    is not the first one in reading order, as a form's first field below a picture to choose;
 ///  - `leaves`: the control leaves, gives up or deletes, so the focus never begins on it;
-///  - `step`: one page of several shown in turn, as a wizard's steps: when it comes on view while the player
-///  is
-///    on what holds it, the focus goes to its own first control.
+///  - `step`: one page of several shown in turn, as a wizard's steps: when it comes on view while the
+///    player is on what holds it, the focus goes to its own first control.
 class FocusOrder : public QObject {
     Q_OBJECT
     QML_ELEMENT
