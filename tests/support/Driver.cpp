@@ -118,8 +118,13 @@ std::vector<QQuickItem*> Driver::TabRound() {
     for (int presses = 0; presses < MostPresses; ++presses) {
         Press(Qt::Key_Tab);
         QQuickItem* now = Window()->activeFocusItem();
-        if (!now || std::ranges::find(stops, QPointer(now)) != stops.end()) break;
-        stops.emplace_back(now);
+        if (!now || (!stops.empty() && now == stops.front())) break;
+        // A list that builds its rows again meanwhile can hand the focus back to one already met: the round
+        // goes on until it comes back to where it began, or, once that is gone, to any stop already met.
+        if (std::ranges::find(stops, QPointer(now)) == stops.end())
+            stops.emplace_back(now);
+        else if (!stops.front())
+            break;
     }
     std::vector<QQuickItem*> alive;
     for (QQuickItem* stop : stops)
