@@ -34,19 +34,9 @@ struct Growth {
 
 /// What a bare player grows by with that clip, measured in a fresh process of these benchmarks.
 Growth BareGrowth(const QString& source) {
-    ChildProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(ClipVariable, source);
-    child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=Reference.BareClipGrowth"});
-    if (!child.waitForFinished(60'000) || child.exitCode() != EXIT_SUCCESS)
-        throw Failure("The bare clip could not be measured");
-    for (const QByteArray& line : child.readAllStandardOutput().split('\n'))
-        if (line.startsWith(BareClipLine)) {
-            const QByteArrayList figures = line.mid(BareClipLine.size()).split(' ');
-            return {figures.value(0).toDouble(), figures.value(1).toDouble()};
-        }
-    throw Failure("The bare clip said nothing");
+    const QByteArrayList figures = ReferenceFigures("Reference.BareClipGrowth", BareClipLine, "The bare clip",
+                                                    {QString(ClipVariable) + '=' + source});
+    return {figures.value(0).toDouble(), figures.value(1).toDouble()};
 }
 
 SceneObject* RowTitled(const std::vector<QQuickItem*>& rows, const QString& title) {

@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "platform/loop/Failure.h"
+#include "support/Processes.h"
 
 namespace {
 
@@ -38,6 +39,21 @@ double ResidentMegabytes(qint64 pid) {
     if (!file.open(QIODevice::ReadOnly)) throw Failure("The process is gone");
     const QByteArrayList words = file.readAll().simplified().split(' ');
     return words.at(words.indexOf("Rss:") + 1).toDouble() * 1024 / 1e6;
+}
+
+QByteArrayList ReferenceFigures(const QString& test, const QByteArray& mark, const QString& what,
+                                const QStringList& settings) {
+    ChildProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString& setting : settings)
+        environment.insert(setting.section('=', 0, 0), setting.section('=', 1));
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=" + test});
+    if (!child.waitForFinished(60'000) || child.exitCode() != EXIT_SUCCESS)
+        throw Failure(what + " could not be measured");
+    for (const QByteArray& line : child.readAllStandardOutput().split('\n'))
+        if (line.startsWith(mark)) return line.mid(mark.size()).split(' ');
+    throw Failure(what + " said nothing");
 }
 
 double Percentile(std::vector<double> samples, double share) {

@@ -12,6 +12,12 @@ double ThreadMs();
 double ProcessMs(qint64 pid);
 double ResidentMegabytes(qint64 pid);
 
+/// Runs the benchmark `test` alone, in a fresh process of these benchmarks whose environment adds
+/// `settings` ("NAME=value"), and gives the figures that it printed after `mark` on a line of their own.
+/// Throws, naming `what`, when it fails or prints none.
+QByteArrayList ReferenceFigures(const QString& test, const QByteArray& mark, const QString& what,
+                                const QStringList& settings = {});
+
 /// The least value that `share` of the samples do not exceed.
 double Percentile(std::vector<double> samples, double share);
 inline double Median(const std::vector<double>& samples) {

@@ -76,16 +76,9 @@ struct Growth {
 
 /// What the bare list grows by, measured in a fresh process of these benchmarks.
 Growth BareGrowth() {
-    ChildProcess child;
-    child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=Reference.BareListGrowth"});
-    if (!child.waitForFinished(60'000) || child.exitCode() != EXIT_SUCCESS)
-        throw Failure("The bare list could not be measured");
-    for (const QByteArray& line : child.readAllStandardOutput().split('\n'))
-        if (line.startsWith(BareGrowthLine)) {
-            const QByteArrayList figures = line.mid(BareGrowthLine.size()).split(' ');
-            return {figures.value(0).toDouble(), figures.value(1).toDouble()};
-        }
-    throw Failure("The bare list said nothing");
+    const QByteArrayList figures =
+        ReferenceFigures("Reference.BareListGrowth", BareGrowthLine, "The bare list");
+    return {figures.value(0).toDouble(), figures.value(1).toDouble()};
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // Qt's own tree of a bare window that holds as many items.
 
 #include <QAccessible>
-#include <QProcessEnvironment>
 #include <QQmlComponent>
 #include <QQmlEngine>
 
@@ -66,19 +65,10 @@ struct Bare {
 
 /// The reading of a bare window shaped to these counts, measured in a fresh process of these benchmarks.
 Bare BareReading(int groups, int rows, int padding) {
-    ChildProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("BARE_TREE", QString("%1 %2 %3").arg(groups).arg(rows).arg(padding));
-    child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=Reference.BareTreeReading"});
-    if (!child.waitForFinished(60'000) || child.exitCode() != EXIT_SUCCESS)
-        throw Failure("The bare tree could not be measured");
-    for (const QByteArray& line : child.readAllStandardOutput().split('\n'))
-        if (line.startsWith(BareLine)) {
-            const QByteArrayList figures = line.mid(BareLine.size()).split(' ');
-            return {{figures.value(0).toDouble(), figures.value(1).toInt()}, figures.value(2).toInt()};
-        }
-    throw Failure("The bare tree said nothing");
+    const QByteArrayList figures =
+        ReferenceFigures("Reference.BareTreeReading", BareLine, "The bare tree",
+                         {QString("BARE_TREE=%1 %2 %3").arg(groups).arg(rows).arg(padding)});
+    return {{figures.value(0).toDouble(), figures.value(1).toInt()}, figures.value(2).toInt()};
 }
 
 }  // namespace
