@@ -132,9 +132,7 @@ TEST_F(SignUpTest, TheStepButtonsKeepTheirPlaceFromStepToStep) {
 }
 
 TEST_F(SignUpTest, EveryStepKeepsItsControlsWholeAndBelowTheTopBarAtBothSizes) {
-    for (const QSize size : {Window()->size(), Window()->minimumSize()}) {
-        SCOPED_TRACE(qPrintable(QString("%1 × %2").arg(size.width()).arg(size.height())));
-        Window()->resize(size);
+    AtBothSizes([&] {
         OpenWizard();
         FillWizard();
         while (Text("pageText") != "Étape 1/5") Tap("PagePrevious");
@@ -145,7 +143,7 @@ TEST_F(SignUpTest, EveryStepKeepsItsControlsWholeAndBelowTheTopBarAtBothSizes) {
             Tap("PageNext");
         }
         Tap("InscriptionModal/Fermer");
-    }
+    });
 }
 
 TEST_F(SignUpTest, ARefusedSignInLeavesTheWizardOpenAndReopeningEmptiesIt) {

@@ -57,9 +57,7 @@ TEST_F(NotificationsTest, EachPushLightsTheBellAndHasABannerForThreeSeconds) {
 
 TEST_F(NotificationsTest, BannersLeaveTheTitleAndTheCrossOfAModalInSightAndInReach) {
     SetSpace();
-    for (const QSize size : {Window()->size(), Window()->minimumSize()}) {
-        SCOPED_TRACE(qPrintable(QString("%1 × %2").arg(size.width()).arg(size.height())));
-        Window()->resize(size);
+    AtBothSizes([&] {
         Gui().ShowModal<ProductModal>(FromJson<Products>(Json{{"id", "scarf"}, {"name", "Écharpe"}}));
         socket->Push("api:notif-receive", {{"notif", Notif(4)}});
         socket->Push("api:notif-receive", {{"notif", Notif(5, "Encore")}});
@@ -79,14 +77,12 @@ TEST_F(NotificationsTest, BannersLeaveTheTitleAndTheCrossOfAModalInSightAndInRea
         Tap("ProductModal/Fermer");
         EXPECT_FALSE(IsVisible("ProductModal"));
         Advance(3s);
-    }
+    });
 }
 
 TEST_F(NotificationsTest, AModalFitsTheRoomThatTheTopBarAndABannerLeave) {
     SetSpace();
-    for (const QSize size : {Window()->size(), Window()->minimumSize()}) {
-        SCOPED_TRACE(qPrintable(QString("%1 × %2").arg(size.width()).arg(size.height())));
-        Window()->resize(size);
+    AtBothSizes([&] {
         Gui().ShowModal<ProductModal>(FromJson<Products>(Json{{"id", "scarf"}, {"name", "Écharpe"}}));
         Draw();
         EXPECT_THAT(CutControls("ProductModal"), testing::IsEmpty());
@@ -95,7 +91,7 @@ TEST_F(NotificationsTest, AModalFitsTheRoomThatTheTopBarAndABannerLeave) {
         EXPECT_THAT(CutControls("ProductModal"), testing::IsEmpty()) << "under a banner";
         Tap("ProductModal/Fermer");
         Advance(3s);
-    }
+    });
 }
 
 TEST_F(NotificationsTest, RequestsAreAnsweredFromTheirRow) {

@@ -69,11 +69,30 @@ public:
         Advance();
         Draw();
     }
-    /// From the wizard's first step to its third, by the keyboard alone: Enter in each step's last field.
-    void WizardToStepThree() {
+    /// Once each is drawn, Enter on each of these in turn.
+    void EnterOnEach(const QStringList& paths) {
+        for (const QString& path : paths) {
+            Draw();
+            PressOn(path, Qt::Key_Return);
+        }
+    }
+    /// A duel's question on screen, before it starts, after a Tab on the hub.
+    void ShowQuestion() {
+        SignIn();
+        Press(Qt::Key_Tab);
+        Gui().ShowPanel<DuelQuestionPanel>(
+            DuelQuestion{"q", 1, "Combien ?", {"Un", "Deux", "Trois", "Quatre"}, ""});
+        Advance();
+    }
+    /// From the wizard's first step to its second, by the keyboard alone: Enter in the step's last field.
+    void WizardToStepTwo() {
         OpenWizard();
         TypeHere("zoe");
         PressOn("InscriptionModal/PageNext", Qt::Key_Return);
+    }
+    /// And on to its third.
+    void WizardToStepThree() {
+        WizardToStepTwo();
         Draw();
         Type("InscriptionModal/email", "zoe@courriel.example");
         Type("InscriptionModal/password", "secret");
@@ -98,11 +117,7 @@ class LandingTableTest : public FocusLandingTest, public testing::WithParamInter
 const LandingCase LandingCases[] = {
     {"ContestQuestionOnItsFirstAnswer",
      [](FocusLandingTest& test) {
-         test.SignIn();
-         test.Press(Qt::Key_Tab);
-         Gui().ShowPanel<DuelQuestionPanel>(
-             DuelQuestion{"q", 1, "Combien ?", {"Un", "Deux", "Trois", "Quatre"}, ""});
-         test.Advance();
+         test.ShowQuestion();
          test.Draw();
          EXPECT_NE(test.FocusedControl(), "Retour") << "before the question";
          test.socket->Push("api:duel-question-start-q");
@@ -111,23 +126,13 @@ const LandingCase LandingCases[] = {
      "Un"},
     {"ContestQuestionFromItsWayOut",
      [](FocusLandingTest& test) {
-         test.SignIn();
-         test.Press(Qt::Key_Tab);
-         Gui().ShowPanel<DuelQuestionPanel>(
-             DuelQuestion{"q", 1, "Combien ?", {"Un", "Deux", "Trois", "Quatre"}, ""});
-         test.Advance();
+         test.ShowQuestion();
          test.PressOn("DuelQuestionPanel/ShowHome", Qt::Key_Shift);
          test.socket->Push("api:duel-question-start-q");
          test.Advance();
      },
      "Un"},
-    {"WizardStepTwoOnItsFirstField",
-     [](FocusLandingTest& test) {
-         test.OpenWizard();
-         test.TypeHere("zoe");
-         test.PressOn("InscriptionModal/PageNext", Qt::Key_Return);
-     },
-     "E-mail"},
+    {"WizardStepTwoOnItsFirstField", [](FocusLandingTest& test) { test.WizardToStepTwo(); }, "E-mail"},
     {"WizardStepThreeAfterEnterInALastField", [](FocusLandingTest& test) { test.WizardToStepThree(); },
      "Nom"},
     {"WizardLastStepOnItsFirstField",
@@ -143,19 +148,13 @@ const LandingCase LandingCases[] = {
     {"DatePickerMonthsAfterAYear",
      [](FocusLandingTest& test) {
          test.OpenWizard();
-         test.PressOn("InscriptionModal/ShowCalendar", Qt::Key_Return);
-         test.Draw();
-         test.PressOn("Calendar/2012", Qt::Key_Return);
+         test.EnterOnEach({"InscriptionModal/ShowCalendar", "Calendar/2012"});
      },
      "Janvier"},
     {"DatePickerDaysAfterAMonth",
      [](FocusLandingTest& test) {
          test.OpenWizard();
-         test.PressOn("InscriptionModal/ShowCalendar", Qt::Key_Return);
-         test.Draw();
-         test.PressOn("Calendar/2012", Qt::Key_Return);
-         test.Draw();
-         test.PressOn("Calendar/Avril", Qt::Key_Return);
+         test.EnterOnEach({"InscriptionModal/ShowCalendar", "Calendar/2012", "Calendar/Avril"});
      },
      "1 avril 2012"},
     {"StatisticsFromTheMenu",
@@ -229,11 +228,8 @@ TEST_P(LandingTableTest, TheFocusLandsOnTheFirstControlThatBegins) {
 
 TEST_F(FocusLandingTest, TheDatePickersArrowsMoveAcrossItsGridAndTabLeavesIt) {
     OpenWizard();
-    PressOn("InscriptionModal/ShowCalendar", Qt::Key_Return);
-    for (const QString control : {"Calendar/Prev", "Calendar/Prev", "Calendar/1998", "Calendar/Avril"}) {
-        Draw();
-        PressOn(control, Qt::Key_Return);
-    }
+    EnterOnEach({"InscriptionModal/ShowCalendar", "Calendar/Prev", "Calendar/Prev", "Calendar/1998",
+                 "Calendar/Avril"});
     Advance();
     ASSERT_EQ(FocusedControl(), "1 avril 1998");
 
@@ -255,11 +251,7 @@ TEST_F(FocusLandingTest, TheDatePickersArrowsMoveAcrossItsGridAndTabLeavesIt) {
     EXPECT_EQ(Find<InputField>("InscriptionModal/birthday")->Text(), "1998-04-30");
 
     // Tab leaves the grid at once, either way, and comes back in at its first day. The decade is kept.
-    PressOn("InscriptionModal/ShowCalendar", Qt::Key_Return);
-    for (const QString control : {"Calendar/1998", "Calendar/Avril"}) {
-        Draw();
-        PressOn(control, Qt::Key_Return);
-    }
+    EnterOnEach({"InscriptionModal/ShowCalendar", "Calendar/1998", "Calendar/Avril"});
     Advance();
     Press(Qt::Key_Down);
     Press(Qt::Key_Tab);

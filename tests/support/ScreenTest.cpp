@@ -62,6 +62,15 @@ void ScreenTest::Advance(Seconds duration) {
     Loop::Get().Advance(duration);
 }
 
+void ScreenTest::AtBothSizes(const std::function<void()>& check) {
+    for (const QSize size : {Window()->size(), Window()->minimumSize()}) {
+        SCOPED_TRACE(qPrintable(QString("%1 × %2").arg(size.width()).arg(size.height())));
+        Window()->resize(size);
+        check();
+        if (testing::Test::HasFatalFailure()) return;
+    }
+}
+
 QByteArray Samples::Png(QColor color) {
     QImage image(8, 8, QImage::Format_RGB32);
     image.fill(color);

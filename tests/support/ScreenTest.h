@@ -29,6 +29,8 @@ protected:
 
     /// Moves the clock, once the pictures being decoded have arrived.
     void Advance(Seconds duration = 0s);
+    /// Runs `check` at the window's usual size, then at the smallest phone's, each under a trace of its size.
+    void AtBothSizes(const std::function<void()>& check);
 
     std::shared_ptr<FakeLocation> location;
     std::shared_ptr<FakeHttp> http;
