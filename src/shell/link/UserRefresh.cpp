@@ -69,7 +69,8 @@ void UserRefresh::OnPackage(const HTTPResponse& response, int index, int count, 
 }
 
 void UserRefresh::Finish(bool refreshed) {
-    delete std::exchange(run, nullptr);
+    // The run stays under way while its waiters are settled: what a settlement sets off waits for the next.
+    const std::unique_ptr<QObject> over(run);
     failed = !refreshed;
     Waiters settled = std::exchange(settling, {});
     // The overlay's waits that covered the changes are over; a later one is another's.
@@ -87,5 +88,6 @@ void UserRefresh::Finish(bool refreshed) {
         Toast::Show(!refreshed ? ToldNotRefreshed : Config().SignedInUser() ? ToldSignedIn : Told);
     else if (!refreshed && !toldByScreens)
         Toast::Show(NotRefreshed);
+    run = nullptr;
     if (wanted || !next.held.empty() || !next.settled.empty()) Run();
 }
