@@ -20,8 +20,9 @@ public:
     Asker(QObject* owner, std::function<void()> onGivenUp);
 
     bool IsListening() const;
-    /// Who asks, as a key among the requests on their way.
-    QString Name() const { return QString::number(reinterpret_cast<quintptr>(owner.data()), 16); }
+    /// Who asks, as a key among the requests on their way: the same object during the same showing. An
+    /// object made where a destroyed one was is another asker.
+    QString Name() const;
 
     /// No reply will come to a read that it asked: if it still listens, it ends its wait, the busy overlay's
     /// wait that covered the read (`overlay`) ends, and the player is told unless the asker told them.

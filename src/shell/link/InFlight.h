@@ -33,7 +33,8 @@ private:
 /// sent it takes no second tap, and the same request from the same asker is not sent again.
 class ChangeWait {
 public:
-    /// None while the same request, carrying the same and from the same asker, is on its way already.
+    /// None while the same request, carrying the same and from the same asker during the same showing, is on
+    /// its way already.
     static std::shared_ptr<ChangeWait> Begin(const QString& request, const QByteArray& carried,
                                              const Asker& asker);
 
