@@ -7,6 +7,7 @@
 #include "platform/widgets/Label.h"
 #include "shell/link/Asker.h"
 #include "shell/link/Effects.h"
+#include "shell/loading/LoadingPanel.h"
 #include "shell/media/ImageLoaderAdapter.h"
 #include "support/Journey.h"
 
@@ -103,22 +104,36 @@ TEST_F(LostServer, AStreamStartsOverAndOnlyTheWholeFileIsCached) {
     EXPECT_EQ(QFileInfo(Utilities::ConstructPath(Utilities::GetCachePath(), name)).size(), size);
 }
 
-TEST_F(LostServer, AStartWithoutTheServerSaysSoUntilItIsBack) {
+TEST_F(LostServer, AStartWithNoNetworkWaitsForItAndSignsInOnceItIsBackWithNoTap) {
     Launch();
     SignIn();
     QuitApp();
-    server.Kill();
+    server.Kill();  // Nothing listens on its port: every connection is refused.
+    toasts.clear();
+    const int taps = Taps();
     QElapsedTimer waited;
     waited.start();
     StartApp();
     WaitFor([this] { return Shows(Notice); }, "the connection notice");
     EXPECT_GE(waited.elapsed(), 9'500);
-    EXPECT_EQ(Screen(), "MenuPanel");
+    WaitFor([this] { return Screen() == "LoadingPanel" && Shows(LoadingPanel::AwaitingNetwork); },
+            "the wait for the network");
+    EXPECT_FALSE(IsVisible("Mon compte JuboLark")) << "nothing looks signed out";
+
+    // Longer than any request is awaited.
+    QTest::qWait(std::chrono::duration_cast<std::chrono::milliseconds>(ReadPatience + 10s).count());
+    EXPECT_EQ(Screen(), "LoadingPanel");
+    EXPECT_TRUE(Shows(LoadingPanel::AwaitingNetwork));
+    EXPECT_TRUE(Shows(Notice));
+    EXPECT_TRUE(toasts.isEmpty()) << qPrintable(toasts.join(" | "));
+    EXPECT_FALSE(Config().appToken.isEmpty()) << "the stored session is kept";
 
     server.Start();
     WaitForScreen("HomePartnerPanel");
+    EXPECT_EQ(Taps(), taps);
+    ASSERT_TRUE(Config().SignedInUser());
+    EXPECT_EQ(Config().SignedInUser()->username, "jubo");
     EXPECT_FALSE(Shows(Notice));
-    EXPECT_TRUE(Config().SignedInUser());
 }
 
 /// The computer never answers, so the duel lasts its whole question.

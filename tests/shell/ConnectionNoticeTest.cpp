@@ -24,10 +24,11 @@ protected:
             Advance(0.5s);
         }
     }
-    /// Waits for the re-login to be sent again, accepts it and ends the loading.
+    /// Waits for the re-login to be sent again, accepts it, as each one still awaited, and ends the loading.
     void Accept() {
         for (int wait = 0; wait < 20 && !http->Count("logintoken"); ++wait) Advance(0.5s);
-        http->Reply("logintoken", {{"success", true}, {"message", ""}, {"data", "token###u1"}});
+        while (http->Count("logintoken"))
+            http->Reply("logintoken", {{"success", true}, {"message", ""}, {"data", "token###u1"}});
         EXPECT_EQ(Screen(), "LoadingPanel");
         EXPECT_FALSE(Shows(Notice));
         FinishLoading();
@@ -165,7 +166,8 @@ TEST_F(ConnectionNoticeTest, EscapeStillOpensTheQuitModalOverTheNotice) {
         ASSERT_TRUE(Shows(Notice)) << inDuel;
         Press(Qt::Key_Escape);
         inDuel ? Advance(5s) : Refuse(5s);
-        EXPECT_FALSE(Shows(Notice)) << inDuel;
+        // The start's wait has moved to the loading screen, whose strip lies above every dialog.
+        if (inDuel) EXPECT_FALSE(Shows(Notice));
         Tap("Rester");
         EXPECT_FALSE(IsVisible("AppQuitModal"));
         if (inDuel) {

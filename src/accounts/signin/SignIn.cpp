@@ -124,7 +124,7 @@ bool SignIn::IsMaintenance(const QString& message) {
     return message.startsWith("maintain#");
 }
 
-void SignIn::Resume(Pair pair, QObject* owner, std::function<void(bool, const Reply&)> done,
+void SignIn::Resume(Pair pair, Asker asker, std::function<void(bool, const Reply&)> done,
                     std::function<void()> unreadable) {
     const auto onResponse = [pair, done, unreadable](const HTTPResponse& response) {
         Busy().Hide();
@@ -148,14 +148,14 @@ void SignIn::Resume(Pair pair, QObject* owner, std::function<void(bool, const Re
     const auto& config = Config();
     if (pair == Pair::Facebook)
         Http().SendHTTPRequestAsJSON("fblogin", {{"fbToken", config.fbToken}, {"fbUUID", config.fbUUID}},
-                                     owner, onResponse);
+                                     asker, onResponse);
     else if (pair == Pair::Apple)
         Http().SendHTTPRequestAsJSON(
             "applelogin", {{"email", ""}, {"appleToken", config.appleToken}, {"appleUUID", config.appleUUID}},
-            owner, onResponse);
+            asker, onResponse);
     else
         Http().SendHTTPRequest("logintoken", {{"appToken", config.appToken}, {"appUUID", config.appUUID}},
-                               owner, onResponse);
+                               asker, onResponse);
 }
 
 Settlement::Judge SignIn::BySignIn(std::function<void(std::function<void(const HTTPResponse&)>)> signIn,

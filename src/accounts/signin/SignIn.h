@@ -59,7 +59,7 @@ bool IsMaintenance(const QString& message);
 /// Signs in again with a stored pair. `done` learns whether that worked; new sign-in data is then stored,
 /// and a refusal clears the pair, unless it comes from a maintenance.
 /// A reply that says nothing of the pair gives `unreadable` instead.
-void Resume(Pair pair, QObject* owner, std::function<void(bool accepted, const Reply&)> done,
+void Resume(Pair pair, Asker asker, std::function<void(bool accepted, const Reply&)> done,
             std::function<void()> unreadable);
 
 }  // namespace SignIn

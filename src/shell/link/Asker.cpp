@@ -22,8 +22,9 @@ Asker::Asker(QObject* owner) : owner(owner), view(qobject_cast<const View*>(owne
     if (view) showing = view->Showing();
 }
 
-Asker::Asker(QObject* owner, std::function<void()> onGivenUp) : Asker(owner) {
+Asker::Asker(QObject* owner, std::function<void()> onGivenUp, Told told) : Asker(owner) {
     this->onGivenUp = std::move(onGivenUp);
+    this->told = told;
 }
 
 QString Asker::Name() const {
@@ -39,5 +40,5 @@ void Asker::GiveUp(std::optional<quint64> overlay) const {
     const int toasts = Toast::Count();
     if (onGivenUp) Guard([&] { onGivenUp(); });
     if (overlay && LoadingIndicator::IsInitialized()) Busy().End(*overlay);
-    if (Toast::Count() == toasts) Toast::Show(GivenUp);
+    if (told == Told::ByLink && Toast::Count() == toasts) Toast::Show(GivenUp);
 }

@@ -14,10 +14,13 @@ public:
     /// What the player is told when a read that they waited for is given up.
     static constexpr auto GivenUp = "Le serveur ne répond pas. Veuillez réessayer plus tard.";
 
+    /// Who tells the player that a read was given up.
+    enum class Told { ByLink, ByAsker };
+
     Asker(QObject* owner = nullptr);  // NOLINT: any owner is an asker.
     /// `onGivenUp` ends what the asker shows while it waits, such as a list's spinner, if a read that it
-    /// asked is given up.
-    Asker(QObject* owner, std::function<void()> onGivenUp);
+    /// asked is given up. `ByAsker`, it tells the player itself, as a screen that says that it waits.
+    Asker(QObject* owner, std::function<void()> onGivenUp, Told told = Told::ByLink);
 
     bool IsListening() const;
     /// Who asks, as a key among the requests on their way: the same object during the same showing. An
@@ -34,4 +37,5 @@ private:
     const View* view = nullptr;
     quint64 showing = 0;
     std::function<void()> onGivenUp;
+    Told told = Told::ByLink;
 };

@@ -55,31 +55,38 @@ private:
     int numberMerged = 0;
 };
 
-void LoadingPanel::OnShown(const Datas&) {
+void LoadingPanel::OnShown(const Datas& datas) {
     MainManager::Instance()->SetState(AppState::Loading);
+    const auto* first = datas.Find<SignInFirst>(0);
+    signInFirst = first ? *first : SignInFirst{};
     if (!applicationHeader->HasSprite())
         applicationHeader->SetSprite(Sprite::FromAsset("Images/default_header"));
     StopAllRoutines();
     StartRoutine(RotateTexts());
+    Http().OnWaitingChanged.Subscribe(this, [this] {
+        if (Gui().currentPanel == this && IsAwaitingNetwork() != showsNetwork) ShowWaitingText();
+    });
     StartRun();
 }
 
 void LoadingPanel::OnHide() {
     if (Gui().currentPanel == this) return;  // Shown again, which starts a new run.
     delete std::exchange(run, nullptr);
+    signInFirst = {};
 }
 
 void LoadingPanel::StartRun() {
     delete std::exchange(run, new Run(this));
     loadingBar->SetAnchorMax(0);
+    if (signInFirst.send) return signInFirst.send(RunAsker());
     Config().EnsureAppUUID();
     Http().SendHTTPRequestAsJSON("loading", PackageMerger::RequestBody(Config()), RunAsker(),
                                  [this](const HTTPResponse& response) { OnLoadingReply(response); });
 }
 
 Asker LoadingPanel::RunAsker() {
-    // The app can do nothing without the server: a run given up starts again.
-    return {run, [this] { StartRun(); }};
+    // The app can do nothing without the server: a run given up starts again, as its waiting text says.
+    return {run, [this] { StartRun(); }, Asker::Told::ByAsker};
 }
 
 void LoadingPanel::OnLoadingReply(const HTTPResponse& response) {
@@ -118,7 +125,17 @@ void LoadingPanel::Complete() {
 
 Routine LoadingPanel::RotateTexts() {
     while (Gui().currentPanel == this) {
-        loadingText->SetText(texts[ArrayUtil::getRandomIndexFromList(texts)]);
+        ShowWaitingText();
         co_await Wait(TextPeriod);
     }
+}
+
+void LoadingPanel::ShowWaitingText() {
+    showsNetwork = IsAwaitingNetwork();
+    loadingText->SetText(showsNetwork ? AwaitingNetwork : texts[ArrayUtil::getRandomIndexFromList(texts)]);
+}
+
+bool LoadingPanel::IsAwaitingNetwork() const {
+    return run && Http().SilentSince() &&
+           Loop::Get().RealTime() - Http().LastResponse() >= ConnectionNotice::Patience;
 }
