@@ -82,6 +82,7 @@ LoadingIndicator {
         Rectangle { anchors.fill: parent; radius: Theme.radius; color: Theme.ink }
         TextLabel {
             id: stripText
+            Accessible.ignored: true  // The strip's alert says it.
             anchors.centerIn: parent
             width: parent.width - 2 * Theme.gapSmall
             color: Theme.surface
