@@ -72,7 +72,7 @@ void ClipDecoder::Obey(const QByteArray& order) {
         sound.setVolume(std::clamp(words[1].toFloat(), 0.0f, 1.0f));
     } else if (word == DecoderLink::Room && words.size() == 3) {
         room = QSize(words[1].toInt(), words[2].toInt())
-                   .boundedTo({DecoderLink::LargestSide, DecoderLink::LargestSide});
+                   .boundedTo({int(DecoderLink::LargestSide), int(DecoderLink::LargestSide)});
     } else if (word == DecoderLink::Shown) {
         sending = false;
         if (waiting.isValid()) Send(std::exchange(waiting, {}));
@@ -119,8 +119,8 @@ void ClipDecoder::Send(const QVideoFrame& frame) {
         picture = picture.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     picture.convertTo(QImage::Format_RGB32);
     sending = true;
-    Tell(Told::Picture, qint32(picture.width()), qint32(picture.height()),
-         QByteArrayView(picture.constBits(), picture.sizeInBytes()));
+    Tell(Told::Picture, qint32(picture.width()), qint32(picture.height()), qint64(frame.startTime()),
+         player.position() * qint64(1000), QByteArrayView(picture.constBits(), picture.sizeInBytes()));
 }
 
 void ClipDecoder::Tell(Told told, auto... figures) {
@@ -128,8 +128,12 @@ void ClipDecoder::Tell(Told told, auto... figures) {
     QDataStream stream(&message, QIODevice::WriteOnly);
     stream << quint8(told);
     const auto add = [&stream](const auto& figure) {
-        if constexpr (std::is_same_v<std::decay_t<decltype(figure)>, QByteArrayView>)
+        using Figure = std::decay_t<decltype(figure)>;
+        if constexpr (std::is_same_v<Figure, QByteArrayView>)
             stream.writeRawData(figure.data(), int(figure.size()));
+        else if constexpr (std::is_same_v<Figure, QString>)
+            stream << figure.left(DecoderLink::LongestText /
+                                  sizeof(QChar));  // The player would believe no more.
         else
             stream << figure;
     };
