@@ -15,10 +15,10 @@ class FailurePrinter : public testing::EmptyTestEventListener {
     }
 };
 
-const QStringList Benchmarks{
-    "Process",       "ScreenChange", "Basket",     "Football", "News",       "Leaderboard",
-    "Friends",       "Stream",       "Merge",      "Growth",   "ListGrowth", "LeaderboardGrowth",
-    "FriendsGrowth", "Refreshes",    "ReaderTree", "Clip",     "Changes"};
+const QStringList Benchmarks{"Process",     "ScreenChange",      "Basket",        "Football",  "News",
+                             "Leaderboard", "Friends",           "Stream",        "Merge",     "Growth",
+                             "ListGrowth",  "LeaderboardGrowth", "FriendsGrowth", "Refreshes", "ReaderTree",
+                             "Clip",        "ClipTime",          "Changes"};
 
 }  // namespace
 
@@ -26,7 +26,8 @@ const QStringList Benchmarks{
 /// A missed bar is no failure; a figure that could not be measured is.
 int main(int argc, char* argv[]) {
     if (argc == 2 && QByteArray(argv[1]).startsWith("--gtest_filter=")) {
-        Heap::ShareBetweenThreads();  // As the app's own `main` does.
+        Heap::ShareBetweenThreads();                      // As the app's own `main` does.
+        qputenv("JUBOLARK_XVFB_SCREEN", "1280x2048x24");  // Room for a phone's full screen.
         auto& listeners = testing::UnitTest::GetInstance()->listeners();
         delete listeners.Release(listeners.default_result_printer());
         listeners.Append(new FailurePrinter);

@@ -30,8 +30,6 @@ ClipDecoder::ClipDecoder(const QUrl& source, double start, int output)
         Place();
     });
     connect(&player, &QMediaPlayer::seekableChanged, this, &ClipDecoder::Place);
-    connect(&player, &QMediaPlayer::positionChanged, this,
-            [this](qint64 milliseconds) { Tell(Told::Advanced, milliseconds / 1000.0); });
     connect(&player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
         if (status == QMediaPlayer::EndOfMedia) Tell(Told::Ended);
     });

@@ -157,7 +157,7 @@ TEST_F(RealVideo, ReportsWhatItCannotPlay) {
 
     // A device whose decoder is missing, and one whose decoder speaks nonsense: a picture wider than any.
     const QString raving =
-        FakeDecoder("raving", "printf '\\002\\177\\377\\377\\377\\000\\000\\000\\001'\nexec sleep 60\n");
+        FakeDecoder("raving", "printf '\\001\\177\\377\\377\\377\\000\\000\\000\\001'\nexec sleep 60\n");
     for (const QString& program : {QStringLiteral("/no/such/decoder"), raving}) {
         events.clear();
         UseDecoder(program);

@@ -10,9 +10,8 @@ namespace DecoderLink {
 enum class Told : quint8 {
     /// The clip has been opened and stands where it was asked to open: its length in seconds, a double.
     Prepared,
-    /// The clip has reached that second, a double.
-    Advanced,
-    /// A picture to draw: its width and height, two qint32; its place in the clip and the decoder's clock as
+    /// A picture to draw, which says how far the clip has played: its width and height, two qint32; its place
+    /// in the clip and the decoder's clock as
     /// it
     /// is sent, two qint64 in microseconds; then its rows of 32-bit RGB pixels, none between.
     Picture,

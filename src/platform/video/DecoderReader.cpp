@@ -28,8 +28,7 @@ std::optional<qint64> Length(QIODevice& from) {
         return bytes;
     };
     switch (DecoderLink::Told(told)) {
-        case Told::Prepared:
-        case Told::Advanced: return Kind + Long;
+        case Told::Prepared: return Kind + Long;
         case Told::Ended: return Kind;
         case Told::Failed:
             if (const auto bytes = figure(Kind)) return Kind + Figure + text(*bytes);
@@ -70,8 +69,7 @@ std::optional<DecoderReader::Message> DecoderReader::Next(QIODevice& from) {
     quint8 told = 0;
     in >> told;
     switch (message.told) {
-        case Told::Prepared:
-        case Told::Advanced: in >> message.seconds; break;
+        case Told::Prepared: in >> message.seconds; break;
         case Told::Failed: in >> message.text; break;
         case Told::Logged: in >> message.type >> message.text; break;
         default: break;

@@ -115,6 +115,11 @@ void DecoderStream::geometryChange(const QRectF& now, const QRectF& before) {
 void DecoderStream::itemChange(ItemChange change, const ItemChangeData& value) {
     VideoStream::itemChange(change, value);
     if (change == ItemSceneChange || change == ItemDevicePixelRatioHasChanged) TellRoom();
+    if (change == ItemSceneChange && value.window)
+        // The render thread says so, perhaps as this item is being destroyed.
+        connect(
+            value.window, &QQuickWindow::frameSwapped, this, [shown = shown] { shown->Swapped(); },
+            Qt::DirectConnection);
 }
 
 void DecoderStream::Hear() {
@@ -130,7 +135,6 @@ void DecoderStream::Hear() {
         if (!message) return;
         switch (message->told) {
             case Told::Prepared: emit prepared(message->seconds); break;
-            case Told::Advanced: emit advanced(message->seconds); break;
             case Told::Ended:
                 finished = true;
                 emit ended();
@@ -141,10 +145,13 @@ void DecoderStream::Hear() {
                 break;
             case Told::Logged: Relog(QtMsgType(message->type), message->text); break;
             case Told::Picture:
+                shown->Received(message->time, message->clock);
                 picture = std::move(message->picture);
                 pictureChanged = true;
                 update();
                 Order(DecoderLink::Shown);
+                // With the picture, so that both are drawn in one frame.
+                emit advanced(double(message->time) / 1e6);
                 break;
         }
     }
@@ -161,7 +168,10 @@ QSGNode* DecoderStream::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         node->setOwnsTexture(true);
         node->setFiltering(QSGTexture::Linear);
     }
-    if (std::exchange(pictureChanged, false)) node->setTexture(window()->createTextureFromImage(picture));
+    if (std::exchange(pictureChanged, false)) {
+        node->setTexture(window()->createTextureFromImage(picture));
+        shown->Drawn();
+    }
     QSizeF drawn = picture.size();
     drawn.scale(size(), Qt::KeepAspectRatio);
     node->setRect(QRectF(QPointF((width() - drawn.width()) / 2, (height() - drawn.height()) / 2), drawn));

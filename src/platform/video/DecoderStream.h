@@ -5,6 +5,7 @@
 #include <QTemporaryFile>
 
 #include "platform/video/DecoderReader.h"
+#include "platform/video/ShownPictures.h"
 #include "platform/video/VideoStream.h"
 
 /// A clip decoded by a process of its own, started with the stream's source and ended with the stream,
@@ -20,6 +21,7 @@ public:
     qint64 DecoderId() const { return decoder.processId(); }
     /// How many times a picture's pixels have been copied out of what the decoder sent.
     int PicturesRead() const { return reader.PicturesRead(); }
+    const ShownPictures& Shown() const { return *shown; }
 
 protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
@@ -41,6 +43,7 @@ private:
     QImage picture;
     bool pictureChanged = false, finished = false;
     DecoderReader reader;
+    const std::shared_ptr<ShownPictures> shown = std::make_shared<ShownPictures>();
 };
 
 /// Decodes each clip in a process of its own, `program`.
