@@ -101,6 +101,9 @@ void ClipDecoder::Run() {
 
 void ClipDecoder::Take(const QVideoFrame& frame) {
     if (!frame.isValid()) return;
+    // A frame's time may count from before the clip's beginning, as when its pictures wait for those that
+    // they are made from. The first comes as the clip stands still, where its place is the player's.
+    if (!offset) offset = frame.startTime() - player.position() * 1000;
     if (sending) {
         waiting = frame;
         return;
@@ -117,8 +120,9 @@ void ClipDecoder::Send(const QVideoFrame& frame) {
         picture = picture.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     picture.convertTo(QImage::Format_RGB32);
     sending = true;
-    Tell(Told::Picture, qint32(picture.width()), qint32(picture.height()), qint64(frame.startTime()),
-         player.position() * qint64(1000), QByteArrayView(picture.constBits(), picture.sizeInBytes()));
+    const qint64 clock = player.position() * 1000;
+    Tell(Told::Picture, qint32(picture.width()), qint32(picture.height()), frame.startTime() - *offset, clock,
+         QByteArrayView(picture.constBits(), picture.sizeInBytes()));
 }
 
 void ClipDecoder::Tell(Told told, auto... figures) {
