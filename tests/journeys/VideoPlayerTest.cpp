@@ -75,6 +75,16 @@ protected:
         Services::Provide<VideoDecoder>(std::make_shared<ProcessDecoder>(program));
     }
 
+    /// What the player says of a clip played with that decoder, once it has said something.
+    QStringList EventsWith(const QString& program) {
+        events.clear();
+        UseDecoder(program);
+        player->SetUrl("video/tutorial.mp4");
+        player->Play();
+        WaitFor([&] { return !events.isEmpty(); }, program);
+        return events;
+    }
+
     static inline const QString Shell = QFileInfo("/bin/sh").canonicalFilePath().section('/', -1);
 
     VideoPlayer* player = nullptr;
@@ -159,12 +169,7 @@ TEST_F(RealVideo, ReportsWhatItCannotPlay) {
     const QString raving =
         FakeDecoder("raving", "printf '\\001\\177\\377\\377\\377\\000\\000\\000\\001'\nexec sleep 60\n");
     for (const QString& program : {QStringLiteral("/no/such/decoder"), raving}) {
-        events.clear();
-        UseDecoder(program);
-        player->SetUrl("video/tutorial.mp4");
-        player->Play();
-        WaitFor([&] { return !events.isEmpty(); }, program);
-        EXPECT_EQ(events, QStringList{"error"}) << qPrintable(program);
+        EXPECT_EQ(EventsWith(program), QStringList{"error"}) << qPrintable(program);
         EXPECT_FALSE(player->IsPlaying());
     }
     EXPECT_TRUE(RunningChildren("sleep").isEmpty()) << "a decoder that is not believed is ended";
@@ -197,13 +202,8 @@ while :; do printf '\000A\000A\000A\000A'; sleep 0.01; done
     for (const QString& program :
          {Telling("failing", endless, quint8(DecoderLink::Told::Failed), Announced),
           Telling("logging", endless, quint8(DecoderLink::Told::Logged), qint32(QtWarningMsg), Announced)}) {
-        events.clear();
-        UseDecoder(program);
-        player->SetUrl("video/tutorial.mp4");
-        player->Play();
-        WaitFor([&] { return !events.isEmpty(); }, program);
-        EXPECT_EQ(events, QStringList{"error"}) << qPrintable(program);
-        WaitFor([&] { return RunningChildren(Shell).isEmpty(); }, "the decoder's end");
+        EXPECT_EQ(EventsWith(program), QStringList{"error"}) << qPrintable(program);
+        EXPECT_TRUE(RunningChildren(Shell).isEmpty()) << "ended as its error is told";
     }
 }
 
