@@ -26,8 +26,9 @@ const QStringList Benchmarks{"Process",     "ScreenChange",      "Basket",      
 /// A missed bar is no failure; a figure that could not be measured is.
 int main(int argc, char* argv[]) {
     if (argc == 2 && QByteArray(argv[1]).startsWith("--gtest_filter=")) {
-        Heap::ShareBetweenThreads();                      // As the app's own `main` does.
-        qputenv("JUBOLARK_XVFB_SCREEN", "1280x2048x24");  // Room for a phone's full screen.
+        Heap::ShareBetweenThreads();  // As the app's own `main` does.
+        // Room for a phone's full screen.
+        qputenv("JUBOLARK_XVFB_SCREEN", "1280x2048x24");
         auto& listeners = testing::UnitTest::GetInstance()->listeners();
         delete listeners.Release(listeners.default_result_printer());
         listeners.Append(new FailurePrinter);
