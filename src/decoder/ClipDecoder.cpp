@@ -134,8 +134,8 @@ void ClipDecoder::Tell(Told told, auto... figures) {
         if constexpr (std::is_same_v<Figure, QByteArrayView>)
             stream.writeRawData(figure.data(), int(figure.size()));
         else if constexpr (std::is_same_v<Figure, QString>)
-            stream << figure.left(DecoderLink::LongestText /
-                                  sizeof(QChar));  // The player would believe no more.
+            // The player would believe no more.
+            stream << figure.left(DecoderLink::LongestText / sizeof(QChar));
         else
             stream << figure;
     };

@@ -11,9 +11,8 @@ enum class Told : quint8 {
     /// The clip has been opened and stands where it was asked to open: its length in seconds, a double.
     Prepared,
     /// A picture to draw, which says how far the clip has played: its width and height, two qint32; its place
-    /// in the clip and the decoder's clock as
-    /// it
-    /// is sent, two qint64 in microseconds; then its rows of 32-bit RGB pixels, none between.
+    /// in the clip and the decoder's clock as it is sent, two qint64 in microseconds; then its rows of 32-bit
+    /// RGB pixels, none between.
     Picture,
     /// The clip has been played to its end.
     Ended,

@@ -24,7 +24,8 @@ std::optional<qint64> Length(QIODevice& from) {
     };
     const auto text = [](quint32 bytes) -> qint64 {
         if (bytes == NullText) return 0;
-        if (bytes > DecoderLink::LongestText || bytes % 2) throw Failure("a text longer than any");
+        if (bytes > DecoderLink::LongestText) throw Failure("a text longer than any");
+        if (bytes % 2) throw Failure("a text that ends within a character");
         return bytes;
     };
     switch (DecoderLink::Told(told)) {
