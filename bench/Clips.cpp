@@ -4,9 +4,8 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 
-#include "Bench.h"
+#include "ClipBench.h"
 #include "platform/services/Heap.h"
-#include "platform/video/VideoPlayer.h"
 #include "support/Processes.h"
 
 using Table::Amount;
@@ -39,13 +38,6 @@ Growth BareGrowth(const QString& source) {
     return {figures.value(0).toDouble(), figures.value(1).toDouble()};
 }
 
-SceneObject* RowTitled(const std::vector<QQuickItem*>& rows, const QString& title) {
-    for (QQuickItem* item : rows)
-        if (auto* row = qobject_cast<SceneObject*>(item); row->Find<Label>("Name")->Text() == title)
-            return row;
-    return nullptr;
-}
-
 }  // namespace
 
 /// Run by `BareGrowth` alone: it prints its figures for the one that started it.
@@ -73,23 +65,15 @@ TEST(Reference, BareClipGrowth) {
     std::printf("%s%f %f\n", BareClipLine.constData(), playing, Resident() - before);
 }
 
-TEST_F(Bench, Clip) {
+TEST_F(ClipBench, Clip) {
     // The harness keeps every line of the log, which the app does not.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    Tap("Actus");
-    WaitForScreen("HomeActuPanel");
-    const QString title = "Jubo à l'entraînement";
-    WaitFor([&] { return RowTitled(FindAll("NewsRow"), title); }, "the clip's row");
-    SceneObject* row = RowTitled(FindAll("NewsRow"), title);
-    auto* player = row->Find<VideoPlayer>("VideoContainer/VideoPlayer");
+    VideoPlayer* player = NewsClip();
     const Growth bare = BareGrowth(player->Url());
-    QQuickItem* view = row;
-    while (!view->inherits("QQuickFlickable")) view = view->parentItem();
-    view->setProperty("contentY", row->mapToItem(view->property("contentItem").value<QQuickItem*>(), {}).y());
     RunFor(SettlingTime);
 
     const double before = Resident();
-    Tap(row->Find("VideoContainer/VideoPlayer/Thumbnail"));
+    PlayNewsClip(player);
     RunUntilFrame(Window(), [&] { return player->property("progress").toDouble() >= Halfway; });
     const double playing = Resident() - before;
     Table::Print("A news clip playing, memory",

@@ -15,10 +15,10 @@ class FailurePrinter : public testing::EmptyTestEventListener {
     }
 };
 
-const QStringList Benchmarks{
-    "Process",       "ScreenChange", "Basket",     "Football", "News",       "Leaderboard",
-    "Friends",       "Stream",       "Merge",      "Growth",   "ListGrowth", "LeaderboardGrowth",
-    "FriendsGrowth", "Refreshes",    "ReaderTree", "Clip",     "Changes"};
+const QStringList Benchmarks{"Process",     "ScreenChange",      "Basket",        "Football",  "News",
+                             "Leaderboard", "Friends",           "Stream",        "Merge",     "Growth",
+                             "ListGrowth",  "LeaderboardGrowth", "FriendsGrowth", "Refreshes", "ReaderTree",
+                             "Clip",        "ClipTime",          "Changes"};
 
 }  // namespace
 
@@ -27,6 +27,8 @@ const QStringList Benchmarks{
 int main(int argc, char* argv[]) {
     if (argc == 2 && QByteArray(argv[1]).startsWith("--gtest_filter=")) {
         Heap::ShareBetweenThreads();  // As the app's own `main` does.
+        // Room for a phone's full screen.
+        qputenv("JUBOLARK_XVFB_SCREEN", "1280x2048x24");
         auto& listeners = testing::UnitTest::GetInstance()->listeners();
         delete listeners.Release(listeners.default_result_printer());
         listeners.Append(new FailurePrinter);

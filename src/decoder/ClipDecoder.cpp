@@ -30,8 +30,6 @@ ClipDecoder::ClipDecoder(const QUrl& source, double start, int output)
         Place();
     });
     connect(&player, &QMediaPlayer::seekableChanged, this, &ClipDecoder::Place);
-    connect(&player, &QMediaPlayer::positionChanged, this,
-            [this](qint64 milliseconds) { Tell(Told::Advanced, milliseconds / 1000.0); });
     connect(&player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
         if (status == QMediaPlayer::EndOfMedia) Tell(Told::Ended);
     });
@@ -72,7 +70,7 @@ void ClipDecoder::Obey(const QByteArray& order) {
         sound.setVolume(std::clamp(words[1].toFloat(), 0.0f, 1.0f));
     } else if (word == DecoderLink::Room && words.size() == 3) {
         room = QSize(words[1].toInt(), words[2].toInt())
-                   .boundedTo({DecoderLink::LargestSide, DecoderLink::LargestSide});
+                   .boundedTo({int(DecoderLink::LargestSide), int(DecoderLink::LargestSide)});
     } else if (word == DecoderLink::Shown) {
         sending = false;
         if (waiting.isValid()) Send(std::exchange(waiting, {}));
@@ -103,6 +101,9 @@ void ClipDecoder::Run() {
 
 void ClipDecoder::Take(const QVideoFrame& frame) {
     if (!frame.isValid()) return;
+    // A frame's time may count from before the clip's beginning, as when its pictures wait for those that
+    // they are made from. The first comes as the clip stands still, where its place is the player's.
+    if (!offset) offset = frame.startTime() - player.position() * 1000;
     if (sending) {
         waiting = frame;
         return;
@@ -119,7 +120,8 @@ void ClipDecoder::Send(const QVideoFrame& frame) {
         picture = picture.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     picture.convertTo(QImage::Format_RGB32);
     sending = true;
-    Tell(Told::Picture, qint32(picture.width()), qint32(picture.height()),
+    const qint64 clock = player.position() * 1000;
+    Tell(Told::Picture, qint32(picture.width()), qint32(picture.height()), frame.startTime() - *offset, clock,
          QByteArrayView(picture.constBits(), picture.sizeInBytes()));
 }
 
@@ -128,8 +130,12 @@ void ClipDecoder::Tell(Told told, auto... figures) {
     QDataStream stream(&message, QIODevice::WriteOnly);
     stream << quint8(told);
     const auto add = [&stream](const auto& figure) {
-        if constexpr (std::is_same_v<std::decay_t<decltype(figure)>, QByteArrayView>)
+        using Figure = std::decay_t<decltype(figure)>;
+        if constexpr (std::is_same_v<Figure, QByteArrayView>)
             stream.writeRawData(figure.data(), int(figure.size()));
+        else if constexpr (std::is_same_v<Figure, QString>)
+            // The player would believe no more.
+            stream << figure.left(DecoderLink::LongestText / sizeof(QChar));
         else
             stream << figure;
     };

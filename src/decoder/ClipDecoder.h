@@ -41,5 +41,7 @@ private:
     /// A picture is on its way, and the next waits here until it is taken.
     bool sending = false;
     QVideoFrame waiting;
+    /// What the frames' times count more than the clip's places, in microseconds.
+    std::optional<qint64> offset;
     std::mutex writing;
 };

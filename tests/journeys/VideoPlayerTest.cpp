@@ -6,6 +6,7 @@
 #include <csignal>
 
 #include "platform/services/Services.h"
+#include "platform/video/DecoderLink.h"
 #include "platform/video/DecoderStream.h"
 #include "platform/video/VideoPlayer.h"
 #include "support/Journey.h"
@@ -15,6 +16,15 @@ namespace {
 
 /// Makes a use of freed memory crash every time, also inside the decoder, where no sanitizer looks.
 constexpr int FreedMemoryPattern = 0xA5;
+
+/// Bytes written as they stand, with no length before them.
+struct RawBytes {
+    QByteArray bytes;
+    friend QDataStream& operator<<(QDataStream& stream, const RawBytes& raw) {
+        stream.writeRawData(raw.bytes.constData(), int(raw.bytes.size()));
+        return stream;
+    }
+};
 
 /// The real decoder, in a player laid over the app.
 class RealVideo : public Journey {
@@ -39,8 +49,47 @@ protected:
         return Window()->grabWindow().pixel(Window()->width() / 2, Window()->height() / 2);
     }
 
+    /// A decoder that runs that shell script.
+    QString FakeDecoder(const QString& name, const QByteArray& script) const {
+        const QString path = folder.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly)) throw Failure("The fake decoder cannot be written");
+        file.write("#!/bin/sh\n" + script);
+        file.close();
+        file.setPermissions(file.permissions() | QFile::ExeOwner);
+        return path;
+    }
+
+    /// A decoder that sends what the stream gives, then goes on with that script.
+    template <class... Figures>
+    QString Telling(const QString& name, const QByteArray& then, Figures... figures) const {
+        QFile told(folder.filePath(name + ".told"));
+        if (!told.open(QIODevice::WriteOnly)) throw Failure("The fake decoder's words cannot be written");
+        QDataStream stream(&told);
+        (stream << ... << figures);
+        told.close();
+        return FakeDecoder(name, "told='" + told.fileName().toUtf8() + "'\n" + then);
+    }
+
+    void UseDecoder(const QString& program) const {
+        Services::Provide<VideoDecoder>(std::make_shared<ProcessDecoder>(program));
+    }
+
+    /// What the player says of a clip played with that decoder, once it has said something.
+    QStringList EventsWith(const QString& program) {
+        events.clear();
+        UseDecoder(program);
+        player->SetUrl("video/tutorial.mp4");
+        player->Play();
+        WaitFor([&] { return !events.isEmpty(); }, program);
+        return events;
+    }
+
+    static inline const QString Shell = QFileInfo("/bin/sh").canonicalFilePath().section('/', -1);
+
     VideoPlayer* player = nullptr;
     QStringList events;
+    QTemporaryDir folder;
 };
 
 TEST_F(RealVideo, PlaysABuiltInClipToItsEndAndStopsWhenHidden) {
@@ -117,23 +166,45 @@ TEST_F(RealVideo, ReportsWhatItCannotPlay) {
     }
 
     // A device whose decoder is missing, and one whose decoder speaks nonsense: a picture wider than any.
-    const QTemporaryDir folder;
-    const QString raving = folder.filePath("raving");
-    QFile script(raving);
-    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write("#!/bin/sh\nprintf '\\002\\177\\377\\377\\377\\000\\000\\000\\001'\nexec sleep 60\n");
-    script.close();
-    script.setPermissions(script.permissions() | QFile::ExeOwner);
+    const QString raving =
+        FakeDecoder("raving", "printf '\\001\\177\\377\\377\\377\\000\\000\\000\\001'\nexec sleep 60\n");
     for (const QString& program : {QStringLiteral("/no/such/decoder"), raving}) {
-        events.clear();
-        Services::Provide<VideoDecoder>(std::make_shared<ProcessDecoder>(program));
-        player->SetUrl("video/tutorial.mp4");
-        player->Play();
-        WaitFor([&] { return !events.isEmpty(); }, program);
-        EXPECT_EQ(events, QStringList{"error"}) << qPrintable(program);
+        EXPECT_EQ(EventsWith(program), QStringList{"error"}) << qPrintable(program);
         EXPECT_FALSE(player->IsPlaying());
     }
     EXPECT_TRUE(RunningChildren("sleep").isEmpty()) << "a decoder that is not believed is ended";
+}
+
+TEST_F(RealVideo, APictureSentInManySmallWritesIsReadOnce) {
+    constexpr qint32 Width = 160, Height = 90;
+    QByteArray pixels(Width * Height * 4, char(0x80));
+    // A kilobyte at a time, each written apart.
+    UseDecoder(Telling("slow", R"(i=0
+while [ $i -lt 60 ]; do dd if="$told" bs=1000 skip=$i count=1 status=none; sleep 0.01; i=$((i+1)); done
+exec sleep 60
+)",
+                       quint8(DecoderLink::Told::Prepared), 6.0, quint8(DecoderLink::Told::Picture), Width,
+                       Height, qint64(0), qint64(0), RawBytes{pixels}));
+    player->SetUrl("video/tutorial.mp4");
+    player->Play();
+    WaitFor([&] { return qRed(CentrePixel()) == 0x80 && qBlue(CentrePixel()) == 0x80; }, "the picture");
+    QTest::qWait(200);
+    EXPECT_EQ(player->findChild<DecoderStream*>()->PicturesRead(), 1);
+    EXPECT_EQ(events, QStringList{"prepared"});
+}
+
+TEST_F(RealVideo, AnEndlessTextEndsTheClipAsAnErrorAndItsDecoder) {
+    // Two gigabytes announced, and characters coming slowly for ever after.
+    const QByteArray endless = R"(cat "$told"
+while :; do printf '\000A\000A\000A\000A'; sleep 0.01; done
+)";
+    constexpr quint32 Announced = 1U << 31;
+    for (const QString& program :
+         {Telling("failing", endless, quint8(DecoderLink::Told::Failed), Announced),
+          Telling("logging", endless, quint8(DecoderLink::Told::Logged), qint32(QtWarningMsg), Announced)}) {
+        EXPECT_EQ(EventsWith(program), QStringList{"error"}) << qPrintable(program);
+        EXPECT_TRUE(RunningChildren(Shell).isEmpty()) << "ended as its error is told";
+    }
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ TEST_F(LivePlayShots, SponsorVideo) {
     Shoot("VideoPanel");
     Tap("videoInteraction");
     WaitFor([this] { return Find("bananaParticles")->property("age").toDouble() > 0.3; }, "the burst");
-    ShootNow("VideoPanel-caught");
+    ShootNowAtBothSizes("VideoPanel-caught");
 }
 
 }  // namespace

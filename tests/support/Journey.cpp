@@ -88,23 +88,26 @@ void Journey::WaitForToast(const QString& text) {
 
 void Screenshots::Shoot(const QString& name) {
     constexpr int animationsMs = 300;
-    const QSize usual = Window()->size();
     WaitFor([this] { return !IsLoading(Window()->contentItem()); }, "the pictures of " + name);
     const QList<ToastHost*> hosts = SceneManager::Current()->findChildren<ToastHost*>();
     for (ToastHost* host : hosts) host->SetDrawn(false);
     QTest::qWait(animationsMs);
-    ShootNow(name);
+    ShootNowAtBothSizes(name);
     EXPECT_THAT(RepeatedCaptions(Window()), testing::IsEmpty()) << qPrintable(name) << ": heard twice";
     EXPECT_THAT(UnnamedControls(Window()), testing::IsEmpty())
         << qPrintable(name) << ": heard without a name";
+    for (ToastHost* host : hosts) host->SetDrawn(true);
+}
 
+void Screenshots::ShootNowAtBothSizes(const QString& name) {
+    const QSize usual = Window()->size();
+    ShootNow(name);
     for (const QSize size : {Window()->minimumSize(), usual}) {
         Window()->resize(size);
         WaitFor([&] { return Window()->contentItem()->size() == size; }, "the window's new size");
         Draw();
         if (size != usual) ShootNow("small/" + name);
     }
-    for (ToastHost* host : hosts) host->SetDrawn(true);
 }
 
 void Screenshots::ShootNow(const QString& name) {

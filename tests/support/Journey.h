@@ -40,4 +40,6 @@ protected:
     void Shoot(const QString& name);
     /// Writes `name`.png as the window is this very moment.
     void ShootNow(const QString& name);
+    /// The same, then small/`name`.png as soon as the window has been made 360 × 640.
+    void ShootNowAtBothSizes(const QString& name);
 };

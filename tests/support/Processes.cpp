@@ -68,12 +68,13 @@ XServer::XServer() {
     int channel[2];
     if (pipe(channel) != 0) throw Failure("No pipe for Xvfb");
     const QByteArray descriptor = QByteArray::number(channel[1]);
+    const QByteArray screen = qEnvironmentVariable("JUBOLARK_XVFB_SCREEN", "1280x1024x24").toUtf8();
     if (pid = fork(); pid == 0) {
         prctl(PR_SET_PDEATHSIG, SIGTERM);
         close(STDOUT_FILENO);
         close(STDERR_FILENO);
-        execlp("Xvfb", "Xvfb", "-displayfd", descriptor.data(), "-screen", "0", "1280x1024x24", "-nolisten",
-               "tcp", "-noreset", nullptr);
+        execlp("Xvfb", "Xvfb", "-displayfd", descriptor.data(), "-screen", "0", screen.constData(),
+               "-nolisten", "tcp", "-noreset", nullptr);
         _exit(EXIT_FAILURE);
     }
     close(channel[1]);

@@ -10,9 +10,9 @@ namespace DecoderLink {
 enum class Told : quint8 {
     /// The clip has been opened and stands where it was asked to open: its length in seconds, a double.
     Prepared,
-    /// The clip has reached that second, a double.
-    Advanced,
-    /// A picture to draw: its width and height, two qint32, then its rows of 32-bit RGB pixels, none between.
+    /// A picture to draw, which says how far the clip has played: its width and height, two qint32; its place
+    /// in the clip and the decoder's clock as it is sent, two qint64 in microseconds; then its rows of 32-bit
+    /// RGB pixels, none between.
     Picture,
     /// The clip has been played to its end.
     Ended,
@@ -29,6 +29,8 @@ inline constexpr char Play[] = "play", Pause[] = "pause", Volume[] = "volume", R
                       Shown[] = "shown";
 
 /// A picture larger than that on either side is no picture of a clip.
-inline constexpr qint32 LargestSide = 8192;
+inline constexpr quint32 LargestSide = 8192;
+/// Bytes; a longer text is no message of the decoder.
+inline constexpr quint32 LongestText = 64 * 1024;
 
 }  // namespace DecoderLink

@@ -1,11 +1,11 @@
 #include "platform/video/DecoderStream.h"
 
 #include <QCoreApplication>
-#include <QDataStream>
 #include <QDir>
 #include <QQuickWindow>
 #include <QSGImageNode>
 
+#include "platform/loop/Failure.h"
 #include "platform/video/DecoderLink.h"
 
 using DecoderLink::Told;
@@ -115,64 +115,43 @@ void DecoderStream::geometryChange(const QRectF& now, const QRectF& before) {
 void DecoderStream::itemChange(ItemChange change, const ItemChangeData& value) {
     VideoStream::itemChange(change, value);
     if (change == ItemSceneChange || change == ItemDevicePixelRatioHasChanged) TellRoom();
+    if (change == ItemSceneChange && value.window)
+        // The render thread says so, perhaps as this item is being destroyed.
+        connect(
+            value.window, &QQuickWindow::frameSwapped, this, [shown = shown] { shown->Swapped(); },
+            Qt::DirectConnection);
 }
 
 void DecoderStream::Hear() {
-    QDataStream in(&decoder);
     while (!finished) {
-        in.startTransaction();
-        quint8 told = 0;
-        in >> told;
-        double seconds = 0;
-        QString text;
-        qint32 type = 0, width = 0, height = 0;
-        switch (Told(told)) {
-            case Told::Prepared:
-            case Told::Advanced: in >> seconds; break;
-            case Told::Failed: in >> text; break;
-            case Told::Logged: in >> type >> text; break;
-            case Told::Ended: break;
-            case Told::Picture: {
-                in >> width >> height;
-                if (in.status() != QDataStream::Ok) break;
-                if (width <= 0 || height <= 0 || width > DecoderLink::LargestSide ||
-                    height > DecoderLink::LargestSide) {
-                    in.setStatus(QDataStream::ReadCorruptData);
-                    break;
-                }
-                QImage next(width, height, QImage::Format_RGB32);
-                if (in.readRawData(reinterpret_cast<char*>(next.bits()), int(next.sizeInBytes())) !=
-                    next.sizeInBytes())
-                    in.setStatus(QDataStream::ReadPastEnd);
-                else
-                    picture = std::move(next);
-                break;
-            }
-            default: in.setStatus(QDataStream::ReadCorruptData);
-        }
-        if (in.status() == QDataStream::ReadCorruptData) {
-            in.abortTransaction();
+        std::optional<DecoderReader::Message> message;
+        try {
+            message = reader.Next(decoder);
+        } catch (const Failure& failure) {
             Close();
-            emit failed("The clip decoder said something that it cannot mean");
+            emit failed(QString("The clip decoder said something that it cannot mean: ") + failure.what());
             return;
         }
-        if (!in.commitTransaction()) return;
-        switch (Told(told)) {
-            case Told::Prepared: emit prepared(seconds); break;
-            case Told::Advanced: emit advanced(seconds); break;
+        if (!message) return;
+        switch (message->told) {
+            case Told::Prepared: emit prepared(message->seconds); break;
             case Told::Ended:
                 finished = true;
                 emit ended();
                 break;
             case Told::Failed:
                 finished = true;
-                emit failed(text);
+                emit failed(message->text);
                 break;
-            case Told::Logged: Relog(QtMsgType(type), text); break;
+            case Told::Logged: Relog(QtMsgType(message->type), message->text); break;
             case Told::Picture:
+                shown->Received(message->time, message->clock);
+                picture = std::move(message->picture);
                 pictureChanged = true;
                 update();
                 Order(DecoderLink::Shown);
+                // With the picture, so that both are drawn in one frame.
+                emit advanced(double(message->time) / 1e6);
                 break;
         }
     }
@@ -189,7 +168,10 @@ QSGNode* DecoderStream::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         node->setOwnsTexture(true);
         node->setFiltering(QSGTexture::Linear);
     }
-    if (std::exchange(pictureChanged, false)) node->setTexture(window()->createTextureFromImage(picture));
+    if (std::exchange(pictureChanged, false)) {
+        node->setTexture(window()->createTextureFromImage(picture));
+        shown->Drawn();
+    }
     QSizeF drawn = picture.size();
     drawn.scale(size(), Qt::KeepAspectRatio);
     node->setRect(QRectF(QPointF((width() - drawn.width()) / 2, (height() - drawn.height()) / 2), drawn));

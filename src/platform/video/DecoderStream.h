@@ -4,6 +4,8 @@
 #include <QProcess>
 #include <QTemporaryFile>
 
+#include "platform/video/DecoderReader.h"
+#include "platform/video/ShownPictures.h"
 #include "platform/video/VideoStream.h"
 
 /// A clip decoded by a process of its own, started with the stream's source and ended with the stream,
@@ -17,6 +19,9 @@ public:
 
     /// The decoder's process, while it runs.
     qint64 DecoderId() const { return decoder.processId(); }
+    /// How many times a picture's pixels have been copied out of what the decoder sent.
+    int PicturesRead() const { return reader.PicturesRead(); }
+    const ShownPictures& Shown() const { return *shown; }
 
 protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
@@ -37,6 +42,8 @@ private:
     std::unique_ptr<QTemporaryFile> copy;
     QImage picture;
     bool pictureChanged = false, finished = false;
+    DecoderReader reader;
+    const std::shared_ptr<ShownPictures> shown = std::make_shared<ShownPictures>();
 };
 
 /// Decodes each clip in a process of its own, `program`.
