@@ -120,6 +120,9 @@ void LayerStack::Closed(Layer* layer) {
     if (open == layers.end()) return;
     const QPointer<QQuickItem> opener = open->opener;
     layers.erase(open);
+    // A layer opened from this one gives the focus back along the way this one came, whichever closes first.
+    for (Open& other : layers)
+        if (Focus::IsInside(other.opener, layer->Item())) other.opener = opener;
     CoveredWindowAccessible::Reread(window);
     Announce(window, QAccessible::ObjectReorder);
     Layer* top = Top();
