@@ -167,7 +167,7 @@ const LayerCase LayerCases[] = {
          test.OpenWizardOverSignIn();
          test.PressOn("InscriptionModal/ShowCalendar", Qt::Key_Return);
      },
-     "Calendar", "InscriptionModal/ShowCalendar", "Calendar/Prev", "InscriptionModal/user",
+     "Calendar", "InscriptionModal/ShowCalendar", "Calendar/2010", "InscriptionModal/user",
      QAccessible::Dialog, "Date de naissance",
      [](LayersTest& test) { test.PressOn("Calendar/HidePanel", Qt::Key_Return); }},
     {"SideMenu", [](LayersTest& test) { test.PressOn("GlobalTopMenuST/ShowMenu", Qt::Key_Return); },

@@ -20,7 +20,7 @@ DuelModal {
             IconButton { icon: "remove"; text: "Miser moins"; color: Theme.bananaPale; handler: "OnMiseDown" }
             // A value between the buttons that change it, not a heading.
             TextLabel { id: stake; objectName: "stake"; bold: true; centered: true; fontSize: Theme.fontHuge }
-            IconButton { icon: "add"; text: "Miser plus"; color: Theme.bananaPale; handler: "OnMiseUp" }
+            IconButton { icon: "add"; text: "Miser plus"; color: Theme.bananaPale; handler: "OnMiseUp"; FocusOrder.first: true }
         }
         JuboButton { text: "Duel aléatoire"; icon: "shuffle"; handler: "OnDuelRandom" }
         PlainButton { text: "Défier un ami"; icon: "group"; handler: "OnDuelFriend" }

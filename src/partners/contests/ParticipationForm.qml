@@ -25,7 +25,7 @@ ModalFrame {
                 // A value between the buttons that change it, not a heading.
                 TextLabel { id: stakeLabel; objectName: "part"; bold: true; fontSize: Theme.fontTitle; centered: true }
             }
-            IconButton { icon: "add"; text: "Une participation de plus"; color: Theme.mintPale; handler: "AddPart" }
+            IconButton { icon: "add"; text: "Une participation de plus"; color: Theme.mintPale; handler: "AddPart"; FocusOrder.first: true }
         },
         RowLayout {
             Caption { text: "Il vous restera" }
