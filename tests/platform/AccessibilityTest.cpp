@@ -54,8 +54,10 @@ protected:
     }
 
     /// How many times a screen reader says that name, whatever says it.
+    /// What a reader meets on view: a notification, which tells a change as it comes, is not met again.
     static int TimesSaid(QAccessibleInterface* node, const QString& name) {
-        if (node->state().invisible || node->state().offscreen) return 0;
+        if (node->state().invisible || node->state().offscreen || node->role() == QAccessible::Notification)
+            return 0;
         int times = node->text(QAccessible::Name) == name ? 1 : 0;
         for (int index = 0; index < node->childCount(); ++index) times += TimesSaid(node->child(index), name);
         return times;

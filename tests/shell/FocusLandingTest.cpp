@@ -296,11 +296,12 @@ const LandingCase LandingCases[] = {
          test.Advance();
      },
      "Accepter"},
-    // A decrement at its floor would do nothing: a stake begins on its increment.
+    // A count begins on the button that can change it: a conversion opens at none, a duel's stake at its
+    // most.
     {"ConversionOnItsIncrement",
      [](FocusLandingTest& test) { test.ShowModalFromTheKeyboard("ConvertModal"); }, "Un ananas de plus"},
-    {"DuelStakeOnItsIncrement", [](FocusLandingTest& test) { test.ShowModalFromTheKeyboard("DuelModal"); },
-     "Miser plus"},
+    {"DuelStakeOnItsDecrement", [](FocusLandingTest& test) { test.ShowModalFromTheKeyboard("DuelModal"); },
+     "Miser moins"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Landing, LandingTableTest, testing::ValuesIn(LandingCases),
