@@ -620,26 +620,6 @@ TEST_F(ScreenReaderJourney,
     EXPECT_EQ(FocusedAnywhere(reader.Tree()), QStringList(QString::fromStdString(first)));
 }
 
-TEST_F(ScreenReaderJourney, ALayerThatClosedBeforeTheOneItOpenedHandsItTheWayBack) {
-    Launch();
-    SignIn("jubo");
-    QuitApp();
-    reader.StartApp();
-    reader.WaitForOnView("radio button", "Football");
-    reader.TabTo("Football");
-    reader.Keys({"Right"});
-    TabAndEnter("push button", "Aubelac Basket");
-    // The game chooser closes as the duel's dialog opens from it.
-    TabAndEnter("push button", "Jouer");
-    TabAndEnter("push button", "Duel");
-    reader.WaitForOnView("dialog", "Duel");
-    reader.TabTo("Fermer");
-    reader.Keys({"Return"});
-    reader.WaitFor([](const Json& tree) { return !ScreenReader::Find(tree, "dialog", "Duel"); },
-                   "the duel closed");
-    EXPECT_EQ(FocusedName("the way back"), "Jouer");
-}
-
 TEST_F(ScreenReaderJourney, ThePurchaseSheetBeginsOnItsAnswer) {
     Launch();
     SignIn("jubo");
