@@ -92,19 +92,6 @@ protected:
         Draw();
     }
 
-    /// From the home of the space "foot", a quiz whose question is granted, answers "Un" to "Quatre".
-    void StartQuiz() {
-        SetSpace();
-        Gui().ShowHome();
-        Tap("Jouer");
-        Tap("Quiz");
-        http->Reply("trivia-request", {{"success", true},
-                                       {"trivia",
-                                        {{"question", "Combien ?"},
-                                         {"question_correct", 1},
-                                         {"answers", {"Un", "Deux", "Trois", "Quatre"}}}}});
-    }
-
 private:
     /// A caption that repeats the name of its control is left out.
     static void Walk(QAccessibleInterface* node, const QString& parentName, std::vector<Heard>& heard) {

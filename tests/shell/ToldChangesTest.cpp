@@ -25,18 +25,14 @@ public:
         Gui().Open("ProfilePanel");
         Advance();
     }
+    void OpenModal(const QString& modal) {
+        SignIn();
+        Gui().ShowModal(modal);
+        Advance();
+    }
     void OpenQuiz() {
         SignIn();
-        SetSpace("foot");
-        Gui().ShowHome();
-        Advance();
-        Tap("Jouer");
-        Tap("Quiz");
-        http->Reply("trivia-request", {{"success", true},
-                                       {"trivia",
-                                        {{"question", "Combien ?"},
-                                         {"question_correct", 1},
-                                         {"answers", {"Un", "Deux", "Trois", "Quatre"}}}}});
+        StartQuiz();
         Advance();
     }
 };
@@ -63,20 +59,12 @@ const TellingCase TellingCases[] = {
      {{"ProfilePanel/Avatar suivant", "Avatar 1 sur 3, verrouillé"},
       {"ProfilePanel/Avatar précédent", "Avatar 3 sur 3"}}},
     {"APineappleMoreOrLess",
-     [](ToldChangesTest& test) {
-         test.SignIn();
-         Gui().ShowModal("ConvertModal");
-         test.Advance();
-     },
+     [](ToldChangesTest& test) { test.OpenModal("ConvertModal"); },
      {{"ConvertModal/Un ananas de plus", "1 ananas"},
       {"ConvertModal/Un ananas de plus", "2 ananas"},
       {"ConvertModal/Un ananas de moins", "1 ananas"}}},
     {"AStakeMoreOrLess",
-     [](ToldChangesTest& test) {
-         test.SignIn();
-         Gui().ShowModal("DuelModal");
-         test.Advance();
-     },
+     [](ToldChangesTest& test) { test.OpenModal("DuelModal"); },
      {{"DuelModal/Miser moins", "1 banane"}, {"DuelModal/Miser plus", "2 bananes"}}},
     {"TheQuizsVerdictWhenItComes",
      [](ToldChangesTest& test) { test.OpenQuiz(); },
