@@ -2,6 +2,7 @@
 
 #include "games/duel/DuelPanel.h"
 #include "games/duel/DuelQuestionPanel.h"
+#include "partners/PartnerSamples.h"
 #include "platform/services/StandInSheet.h"
 #include "platform/widgets/InputField.h"
 #include "rewards/lootbox/DailyPanel.h"
@@ -298,6 +299,19 @@ const LandingCase LandingCases[] = {
      "Accepter"},
     // A count begins on the button that can change it: a conversion opens at none, a duel's stake at its
     // most.
+    {"ParticipationOnItsIncrement",
+     [](FocusLandingTest& test) {
+         test.SignIn();
+         test.SetSpace("foot");
+         Gui().ShowHome();
+         test.Advance();
+         test.EnterOnEach({"ChangeProductAndContests"});
+         test.http->Reply(
+             "getpartnercontests",
+             Samples::ListOf("contests", {Samples::ContestOf("lot", {{"numberParticipation", 4}})}));
+         test.EnterOnEach({"lot"});
+     },
+     "Une participation de plus"},
     {"ConversionOnItsIncrement",
      [](FocusLandingTest& test) { test.ShowModalFromTheKeyboard("ConvertModal"); }, "Un ananas de plus"},
     {"DuelStakeOnItsDecrement", [](FocusLandingTest& test) { test.ShowModalFromTheKeyboard("DuelModal"); },
