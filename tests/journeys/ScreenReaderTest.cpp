@@ -86,6 +86,26 @@ protected:
             if (!name.isEmpty() && names.count(name) > 1 && !twice.contains(name)) twice << name;
         return twice;
     }
+    /// Every node told focused, on view or not.
+    static QStringList FocusedAnywhere(const Json& node) {
+        QStringList focused;
+        if (node.value("focused", false)) focused << QString::fromStdString(node.value("name", ""));
+        for (const Json& child : node.at("children")) focused << FocusedAnywhere(child);
+        return focused;
+    }
+    /// The name of the control that has the focus, once one has.
+    std::string FocusedName(const QString& what) const {
+        const Json tree =
+            reader.WaitFor([](const Json& tree) { return ScreenReader::Focused(tree).has_value(); }, what);
+        return ScreenReader::Focused(tree)->node.value("name", "");
+    }
+    /// Whether a notification of that name came on view among what was told.
+    static bool ToldNotification(const Json& told, const QRegularExpression& name) {
+        return std::ranges::any_of(told, [&](const Json& one) {
+            return one.value("role", "") == "notification" &&
+                   name.match(QString::fromStdString(one.value("name", ""))).hasMatch();
+        });
+    }
     static bool Has(const Json& node, const char* state) {
         return std::ranges::count(node.at("states"), state) > 0;
     }
@@ -166,6 +186,8 @@ TEST_F(ScreenReaderJourney, AnOpenListIsTheListOfItsFieldAndItsHighlightedChoice
         for (const ScreenReader::Heard& one : ScreenReader::OnView(tree))
             selected += one.node.value("selected", false);
         EXPECT_EQ(selected, 1) << qPrintable(ScreenReader::Describe(tree));
+        // The field beneath, which keeps the keys, is not told focused beside its choice.
+        EXPECT_EQ(FocusedAnywhere(tree), QStringList(option));
     };
     reader.Listen(8s);
     reader.Keys({"space"});
@@ -265,7 +287,8 @@ TEST_F(ScreenReaderJourney, WhatOpensOrClosesLeavesTheFocusOnAControlWhereThePla
     const struct {
         QString entry, screen, first;
     } screens[] = {
-        {"Mes statistiques", "Mes statistiques", "Notifications"},
+        // A screen of figures begins on its title.
+        {"Mes statistiques", "Mes statistiques", "Mes statistiques"},
         {"Mon profil", "Palmarès", "Avatar précédent"},
     };
     for (const auto& one : screens) {
@@ -312,6 +335,7 @@ TEST_F(ScreenReaderJourney, TheWizardsStepsAndTheDatePickerBeginOnTheirFirstFiel
     reader.TabTo("Choisir dans le calendrier");
     reader.Keys({"Return"});
     reader.WaitForOnView("dialog", "Date de naissance");
+    EXPECT_EQ(focused("the years"), "2010") << "the picker begins on its page, not on its arrows";
     reader.TabTo("Avant");
     reader.Keys({"Return", "Return"});
     // Each page is one Tab stop, whose arrows move across it.
@@ -462,13 +486,18 @@ TEST_F(ScreenReaderJourney, FiguresLikesAvatarsAndWaysBackAreHeardOnceWithWhatTh
     reader.Press("Mon profil");
     const Json chosen = WaitForNamed("^Avatar \\d+ sur \\d+");
     EXPECT_EQ(chosen.value("role", ""), "image");
+    reader.Listen(6s);
     reader.Press("Avatar suivant");
-    reader.WaitFor(
+    const Json next = reader.WaitFor(
         [&](const Json& tree) {
             const QStringList now = Heard(tree, "^Avatar \\d+ sur \\d+");
-            return now.size() == 1 && now[0] != QString::fromStdString(chosen.value("name", ""));
+            return !now.isEmpty() && now[0] != QString::fromStdString(chosen.value("name", ""));
         },
         "the next avatar heard");
+    const QString nextAvatar = Heard(next, "^Avatar \\d+ sur \\d+").at(0);
+    EXPECT_TRUE(ToldNotification(reader.Told(),
+                                 QRegularExpression("^" + QRegularExpression::escape(nextAvatar) + "$")))
+        << "the button did not say the avatar it brought: " << qPrintable(nextAvatar);
 
     reader.Press("Retour aux espaces");
     reader.Press("Actus");
@@ -534,8 +563,13 @@ TEST_F(ScreenReaderJourney, AnAnsweredQuizLeavesItsOtherAnswersOutOfTheTabOrder)
     ASSERT_NE(after, heard.end()) << qPrintable(ScreenReader::Describe(question));
     const std::string answer = after->node.value("name", "");
     reader.TabTo(QString::fromStdString(answer));
+    reader.Listen(8s);
     reader.Keys({"Return"});
     reader.WaitForOnView("push button", "Question suivante");
+    EXPECT_TRUE(ToldNotification(
+        reader.Told(), QRegularExpression("^" + QRegularExpression::escape(QString::fromStdString(answer)) +
+                                          ", (BIEN JOUÉ ! \\+ 1 banane|DOMMAGE ?!)$")))
+        << "the verdict was not heard when it came";
     int tabs = 0;
     for (; tabs < 10; ++tabs) {
         const auto focused = ScreenReader::Focused(reader.Tree());
@@ -561,6 +595,40 @@ TEST_F(ScreenReaderJourney, TabReachesTheFriendsOfEveryPageAndTheirButtons) {
             return focused && focused->node.value("name", "") == "Supprimer cet ami Anatole";
         },
         "the focus on Anatole's deletion");
+}
+
+TEST_F(ScreenReaderJourney,
+       AfterASignInTheChestAndTheAnnouncementsBeginOnTheirOwnAnswerAndOneThingIsFocused) {
+    // Signed in by the keyboard, with the day's chest and the announcements still to come.
+    StartAsGuest();
+    reader.TabTo("Se connecter");
+    reader.Keys({"Return"});
+    reader.WaitForOnView("password text", "Mot de passe");
+    reader.TabTo("Pseudo");
+    reader.Type("jubo");
+    reader.Keys({"Tab"});
+    reader.Type(Password);
+    reader.Keys({"Return"});
+
+    reader.WaitForOnView("push button", "Ouvrir le coffre");
+    EXPECT_EQ(FocusedName("the daily box"), "Ouvrir le coffre");
+    reader.Keys({"Return"});
+    const Json announced = reader.WaitForOnView("dialog", "Annonces");
+    const std::string first = FocusedName("the announcements");
+    EXPECT_TRUE(first == "Page suivante" || first == "C'est noté !") << first;
+    // Nothing under the dialog is told focused beside it.
+    EXPECT_EQ(FocusedAnywhere(reader.Tree()), QStringList(QString::fromStdString(first)));
+}
+
+TEST_F(ScreenReaderJourney, ThePurchaseSheetBeginsOnItsAnswer) {
+    Launch();
+    SignIn("jubo");
+    QuitApp();
+    reader.StartApp();
+    TabAndEnter("push button", "Boutique");
+    TabAndEnter("push button", "Acheter le pack");
+    reader.WaitForOnView("dialog", "Achat intégré");
+    EXPECT_EQ(FocusedName("the sheet"), "Accepter");
 }
 
 }  // namespace

@@ -54,8 +54,10 @@ protected:
     }
 
     /// How many times a screen reader says that name, whatever says it.
+    /// What a reader meets on view: a notification, which tells a change as it comes, is not met again.
     static int TimesSaid(QAccessibleInterface* node, const QString& name) {
-        if (node->state().invisible || node->state().offscreen) return 0;
+        if (node->state().invisible || node->state().offscreen || node->role() == QAccessible::Notification)
+            return 0;
         int times = node->text(QAccessible::Name) == name ? 1 : 0;
         for (int index = 0; index < node->childCount(); ++index) times += TimesSaid(node->child(index), name);
         return times;
@@ -88,19 +90,6 @@ protected:
                               ? QAccessibleActionInterface::toggleAction()
                               : names.first());
         Draw();
-    }
-
-    /// From the home of the space "foot", a quiz whose question is granted, answers "Un" to "Quatre".
-    void StartQuiz() {
-        SetSpace();
-        Gui().ShowHome();
-        Tap("Jouer");
-        Tap("Quiz");
-        http->Reply("trivia-request", {{"success", true},
-                                       {"trivia",
-                                        {{"question", "Combien ?"},
-                                         {"question_correct", 1},
-                                         {"answers", {"Un", "Deux", "Trois", "Quatre"}}}}});
     }
 
 private:

@@ -1,6 +1,9 @@
 #include <QAccessible>
 
+#include "games/duel/DuelPanel.h"
 #include "games/duel/DuelQuestionPanel.h"
+#include "partners/PartnerSamples.h"
+#include "platform/services/StandInSheet.h"
 #include "platform/widgets/InputField.h"
 #include "rewards/lootbox/DailyPanel.h"
 #include "support/ScreenTest.h"
@@ -35,10 +38,13 @@ public:
     using ScreenTest::Type;
 
     QQuickItem* Focused() const { return Window()->activeFocusItem(); }
-    /// What a reader hears the focus on: a control on view, by its name.
+    /// What a reader hears the focus on: a control on view, by its name, or a heading.
     QString FocusedControl() const {
         QQuickItem* focused = Focused();
         if (!focused || !focused->isVisible() || !IsOnView(focused)) return "nothing on view";
+        if (QAccessibleInterface* node = QAccessible::queryAccessibleInterface(focused);
+            node && node->role() == QAccessible::Heading)
+            return "heading " + node->text(QAccessible::Name);
         if (!focused->activeFocusOnTab()) return "no control";
         return HeardName(focused);
     }
@@ -82,6 +88,23 @@ public:
         Press(Qt::Key_Tab);
         Gui().ShowPanel<DuelQuestionPanel>(
             DuelQuestion{"q", 1, "Combien ?", {"Un", "Deux", "Trois", "Quatre"}, ""});
+        Advance();
+    }
+    /// The loading screen after an earlier run, whose way out has had time to show, from the keyboard.
+    void ShowLoadingAgain(const std::function<void()>& open) {
+        Advance(21s);
+        Press(Qt::Key_Tab);
+        open();
+        Advance();
+        Draw();
+        ASSERT_EQ(Screen(), "LoadingPanel");
+        ASSERT_TRUE(IsVisible("Réinitialiser l'application"));
+    }
+    /// A modal opened over the signed-in hub, from the keyboard.
+    void ShowModalFromTheKeyboard(const QString& modal, const Datas& datas = {}) {
+        SignIn();
+        Press(Qt::Key_Tab);
+        Gui().ShowModal(modal, datas);
         Advance();
     }
     /// From the wizard's first step to its second, by the keyboard alone: Enter in the step's last field.
@@ -157,13 +180,14 @@ const LandingCase LandingCases[] = {
          test.EnterOnEach({"InscriptionModal/ShowCalendar", "Calendar/2012", "Calendar/Avril"});
      },
      "1 avril 2012"},
-    {"StatisticsFromTheMenu",
+    // A screen without a control of its own begins on its title, not on the bars around it.
+    {"StatisticsOnTheirTitle",
      [](FocusLandingTest& test) {
          test.SignIn();
          test.OpenMenuEntry("Mes statistiques");
          test.http->Reply("getuserproducts", {{"products", Json::array()}});
      },
-     "Notifications"},
+     "heading Mes statistiques"},
     {"TheHubOnceTheIntroIsAccepted",
      [](FocusLandingTest& test) {
          test.SignIn();
@@ -200,7 +224,8 @@ const LandingCase LandingCases[] = {
          test.http->Reply("get-located-partner", {{"located", Json::array()}});
      },
      "Ma position"},
-    {"DailyBoxOnTheCardOnView",
+    // The chest is what the screen is for; the prizes to win beside it are a step back.
+    {"DailyBoxOnItsChest",
      [](FocusLandingTest& test) {
          test.SignIn();
          test.Press(Qt::Key_Tab);
@@ -213,7 +238,84 @@ const LandingCase LandingCases[] = {
          };
          test.http->Reply("getpartnercontests", {{"contests", {contest("A"), contest("B"), contest("C")}}});
      },
-     "A"},
+     "Ouvrir le coffre"},
+    {"AnnouncementsOnTheirNextPage",
+     [](FocusLandingTest& test) {
+         Datas pages;
+         for (const QString id : {"un", "deux"}) {
+             Config().announcements.push_back({.id = id, .announcement_name = id});
+             pages.Add(Config().announcements.back());
+         }
+         test.ShowModalFromTheKeyboard("AnnouncementModal", pages);
+     },
+     "Page suivante"},
+    {"DatePickerOnItsFirstYear",
+     [](FocusLandingTest& test) {
+         test.OpenWizard();
+         test.EnterOnEach({"InscriptionModal/ShowCalendar"});
+     },
+     "2010"},
+    {"FriendsDuelOnItsFirstAnswer",
+     [](FocusLandingTest& test) {
+         test.SignIn();
+         test.Press(Qt::Key_Tab);
+         Gui().ShowPanel<DuelPanel>(Duel{
+             .hash = "h", .enemy = Samples::Player(), .question = "Combien ?", .answers = {"Un", "Deux"}});
+         test.Advance();
+         test.socket->Push("api:duel-start-h");
+         test.Advance();
+     },
+     "Un"},
+    {"LoadingAfterASignInOnNoControl",
+     [](FocusLandingTest& test) {
+         test.ShowLoadingAgain([&] {
+             Gui().Open("ConnexionPanel");
+             test.Advance();
+             test.Type("ConnexionPanel/user", "ana");
+             test.Type("ConnexionPanel/password", "banane");
+             test.Press(Qt::Key_Return);
+             test.socket->Reply("api:login", {{"success", true}, {"message", ""}, {"data", "t###u1"}});
+         });
+     },
+     "no control"},
+    {"LoadingAfterASignOutOnNoControl",
+     [](FocusLandingTest& test) {
+         test.SignIn();
+         test.ShowLoadingAgain([&] {
+             test.OpenMenuEntry("Se déconnecter");
+             test.Advance(1s);
+             test.EnterOnEach({"DisconnectModal/Me déconnecter"});
+             test.socket->Reply("api:logout", {{"success", true}});
+         });
+     },
+     "no control"},
+    {"PurchaseSheetOnItsAnswer",
+     [](FocusLandingTest& test) {
+         test.SignIn();
+         test.Press(Qt::Key_Tab);
+         StandInSheet::Ask("Achat intégré", "Acheter sans payer ?", [](bool) {});
+         test.Advance();
+     },
+     "Accepter"},
+    // A count begins on the button that can change it: a conversion opens at none, a duel's stake at its
+    // most.
+    {"ParticipationOnItsIncrement",
+     [](FocusLandingTest& test) {
+         test.SignIn();
+         test.SetSpace("foot");
+         Gui().ShowHome();
+         test.Advance();
+         test.EnterOnEach({"ChangeProductAndContests"});
+         test.http->Reply(
+             "getpartnercontests",
+             Samples::ListOf("contests", {Samples::ContestOf("lot", {{"numberParticipation", 4}})}));
+         test.EnterOnEach({"lot"});
+     },
+     "Une participation de plus"},
+    {"ConversionOnItsIncrement",
+     [](FocusLandingTest& test) { test.ShowModalFromTheKeyboard("ConvertModal"); }, "Un ananas de plus"},
+    {"DuelStakeOnItsDecrement", [](FocusLandingTest& test) { test.ShowModalFromTheKeyboard("DuelModal"); },
+     "Miser moins"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Landing, LandingTableTest, testing::ValuesIn(LandingCases),

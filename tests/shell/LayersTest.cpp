@@ -51,6 +51,18 @@ void Walk(QAccessibleInterface* node, std::vector<Heard>& heard) {
     }
 }
 
+/// Every node that a reader is told has the focus, on view or not.
+void CollectFocused(QAccessibleInterface* node, QStringList& focused) {
+    for (int index = 0; index < node->childCount(); ++index) {
+        QAccessibleInterface* child = node->child(index);
+        if (!child) continue;
+        if (child->state().focused)
+            focused << QString("%1 \"%2\"")
+                           .arg(qAccessibleRoleString(child->role()), child->text(QAccessible::Name));
+        CollectFocused(child, focused);
+    }
+}
+
 }  // namespace
 
 /// What lies on top holds the keys and the screen reader's attention, from its opening to its closing.
@@ -65,6 +77,12 @@ public:
         std::vector<Heard> heard;
         Walk(QAccessible::queryAccessibleInterface(Window()), heard);
         return heard;
+    }
+    /// The nodes told focused, anywhere in the window's tree.
+    QStringList FocusedNodes() const {
+        QStringList focused;
+        CollectFocused(QAccessible::queryAccessibleInterface(Window()), focused);
+        return focused;
     }
     QStringList NamesOnView() const {
         QStringList names;
@@ -149,7 +167,7 @@ const LayerCase LayerCases[] = {
          test.OpenWizardOverSignIn();
          test.PressOn("InscriptionModal/ShowCalendar", Qt::Key_Return);
      },
-     "Calendar", "InscriptionModal/ShowCalendar", "Calendar/Prev", "InscriptionModal/user",
+     "Calendar", "InscriptionModal/ShowCalendar", "Calendar/2010", "InscriptionModal/user",
      QAccessible::Dialog, "Date de naissance",
      [](LayersTest& test) { test.PressOn("Calendar/HidePanel", Qt::Key_Return); }},
     {"SideMenu", [](LayersTest& test) { test.PressOn("GlobalTopMenuST/ShowMenu", Qt::Key_Return); },
@@ -388,6 +406,8 @@ TEST_F(LayersTest, AnOpenListIsTheListOfItsFieldAndItsHighlightedChoiceHasTheFoc
             }
             EXPECT_EQ(selected, 1);
             EXPECT_EQ(focusedOnes, 1);
+            // The field beneath, which keeps the keys, is not told focused beside it.
+            EXPECT_EQ(FocusedNodes(), QStringList("ListItem \"" + option + '"'));
         };
         Press(Qt::Key_Down);
         expectFocusOn(first);
@@ -404,6 +424,28 @@ TEST_F(LayersTest, AnOpenListIsTheListOfItsFieldAndItsHighlightedChoiceHasTheFoc
         ASSERT_TRUE(window->focusChild());
         EXPECT_EQ(window->focusChild()->object(), combo);
     }
+}
+
+TEST_F(LayersTest, ALayerThatClosesFirstHandsItsOpenerToTheLayerOpenedFromIt) {
+    // A opened from the menu's button, B from A; A closes first, then B.
+    PressOn("GlobalTopMenuST/ShowMenu", Qt::Key_Shift);
+    Gui().ShowModal("AppQuitModal");
+    Advance(1s);
+    Draw();
+    ASSERT_TRUE(IsInside(Focused(), Find<QQuickItem>("AppQuitModal"))) << "the focus is on " << Focused();
+    Gui().ShowModal("PlaybookModal");
+    Advance(1s);
+    Draw();
+    ASSERT_TRUE(IsInside(Focused(), Find<QQuickItem>("PlaybookModal"))) << "the focus is on " << Focused();
+    Gui().HideModal("AppQuitModal");
+    Draw();
+    EXPECT_TRUE(IsInside(Focused(), Find<QQuickItem>("PlaybookModal"))) << "the focus is on " << Focused();
+
+    PressOn("PlaybookModal/Fermer", Qt::Key_Return);
+    Advance(1s);
+    Draw();
+    EXPECT_FALSE(IsVisible("PlaybookModal"));
+    EXPECT_EQ(Focused(), Find<QQuickItem>("GlobalTopMenuST/ShowMenu")) << "the focus is on " << Focused();
 }
 
 TEST_F(LayersTest, TheWindowsChildrenFollowItsItems) {

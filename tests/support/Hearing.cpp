@@ -100,3 +100,22 @@ QStringList RepeatedCaptions(QQuickWindow* window) {
     repeats.removeDuplicates();
     return repeats;
 }
+
+namespace {
+
+void CollectNotifications(QAccessibleInterface* node, QStringList& names) {
+    for (int index = 0; index < node->childCount(); ++index) {
+        QAccessibleInterface* child = node->child(index);
+        if (!child || !IsOnView(child)) continue;
+        if (child->role() == QAccessible::Notification) names << child->text(QAccessible::Name);
+        CollectNotifications(child, names);
+    }
+}
+
+}  // namespace
+
+QStringList NotificationsOnView(QQuickWindow* window) {
+    QStringList names;
+    CollectNotifications(QAccessible::queryAccessibleInterface(window), names);
+    return names;
+}

@@ -10,3 +10,6 @@ QStringList RepeatedCaptions(QQuickWindow* window);
 /// The controls and layers (dialogs, alerts, panes) on view that a screen reader announces with no name, each
 /// by its role and place.
 QStringList UnnamedControls(QQuickWindow* window);
+
+/// The notifications on view, which a screen reader says as they come: each by its name.
+QStringList NotificationsOnView(QQuickWindow* window);

@@ -50,6 +50,18 @@ void ScreenTest::SetSpace(const QString& id) {
     Config().currentNamespace = *Namespace::GetByID(id);
 }
 
+void ScreenTest::StartQuiz() {
+    SetSpace();
+    Gui().ShowHome();
+    Tap("Jouer");
+    Tap("Quiz");
+    http->Reply("trivia-request", {{"success", true},
+                                   {"trivia",
+                                    {{"question", "Combien ?"},
+                                     {"question_correct", 1},
+                                     {"answers", {"Un", "Deux", "Trois", "Quatre"}}}}});
+}
+
 void ScreenTest::PushUser(const std::function<void(User&)>& change) {
     User user = Config().RequireUser();
     change(user);

@@ -24,6 +24,8 @@ protected:
     void SignIn();
     /// Makes that sample space current, without changing the screen.
     void SetSpace(const QString& id = "foot");
+    /// From the home of the space "foot", a quiz whose question is granted, answers "Un" to "Quatre".
+    void StartQuiz();
     /// Pushes the current user with a change, as the server does.
     void PushUser(const std::function<void(User&)>& change);
 

@@ -17,7 +17,7 @@ AvatarCarousel {
         anchors.centerIn: parent
         spacing: Theme.gapMedium
 
-        IconButton { anchors.verticalCenter: parent.verticalCenter; icon: "chevron_left"; text: "Avatar précédent"; color: Theme.mintPale; handler: "OnAvatarPrevious" }
+        IconButton { anchors.verticalCenter: parent.verticalCenter; icon: "chevron_left"; text: "Avatar précédent"; tells: picture; color: Theme.mintPale; handler: "OnAvatarPrevious" }
         Art {
             id: picture
             art: "avatar-guest"
@@ -36,7 +36,7 @@ AvatarCarousel {
                 Icon { anchors.centerIn: parent; name: "lock"; color: Theme.surface; size: Theme.iconLarge }
             }
         }
-        IconButton { anchors.verticalCenter: parent.verticalCenter; icon: "chevron_right"; text: "Avatar suivant"; color: Theme.mintPale; handler: "OnAvatarNext" }
+        IconButton { anchors.verticalCenter: parent.verticalCenter; icon: "chevron_right"; text: "Avatar suivant"; tells: picture; color: Theme.mintPale; handler: "OnAvatarNext" }
     }
     Rectangle {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: -Theme.gapTiny }

@@ -18,6 +18,8 @@ Calendar {
 
         implicitHeight: grid.implicitHeight
         Layout.fillWidth: true
+        // The picker begins on its page of choices, not on the arrows that turn it.
+        FocusOrder.first: true
         FocusOrder.step: true
 
         Grid {

@@ -17,10 +17,10 @@ DuelModal {
             Layout.leftMargin: Theme.gapLarge
             Layout.rightMargin: Theme.gapLarge
 
-            IconButton { icon: "remove"; text: "Miser moins"; color: Theme.bananaPale; handler: "OnMiseDown" }
+            IconButton { icon: "remove"; text: "Miser moins"; tells: stake; color: Theme.bananaPale; handler: "OnMiseDown" }
             // A value between the buttons that change it, not a heading.
             TextLabel { id: stake; objectName: "stake"; bold: true; centered: true; fontSize: Theme.fontHuge }
-            IconButton { icon: "add"; text: "Miser plus"; color: Theme.bananaPale; handler: "OnMiseUp" }
+            IconButton { icon: "add"; text: "Miser plus"; tells: stake; color: Theme.bananaPale; handler: "OnMiseUp" }
         }
         JuboButton { text: "Duel aléatoire"; icon: "shuffle"; handler: "OnDuelRandom" }
         PlainButton { text: "Défier un ami"; icon: "group"; handler: "OnDuelFriend" }

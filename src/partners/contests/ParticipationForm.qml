@@ -17,7 +17,7 @@ ModalFrame {
         Group { id: tileHolder },
         ColumnLayout { id: detailColumn; visible: children.length > 0 },
         RowLayout {
-            IconButton { icon: "remove"; text: "Une participation de moins"; color: Theme.mintPale; handler: "MinusPart" }
+            IconButton { icon: "remove"; text: "Une participation de moins"; tells: stakeLabel; color: Theme.mintPale; handler: "MinusPart" }
             ColumnLayout {
                 spacing: 0
 
@@ -25,7 +25,7 @@ ModalFrame {
                 // A value between the buttons that change it, not a heading.
                 TextLabel { id: stakeLabel; objectName: "part"; bold: true; fontSize: Theme.fontTitle; centered: true }
             }
-            IconButton { icon: "add"; text: "Une participation de plus"; color: Theme.mintPale; handler: "AddPart" }
+            IconButton { icon: "add"; text: "Une participation de plus"; tells: stakeLabel; color: Theme.mintPale; handler: "AddPart"; FocusOrder.first: true }
         },
         RowLayout {
             Caption { text: "Il vous restera" }

@@ -18,8 +18,8 @@ void StandInSheet::Open(const Question& next) {
     Settle(false);
     question = next;
     emit asked();
+    // Its layer puts the focus on its first answer.
     SetActive(true);
-    forceActiveFocus();
 }
 
 void StandInSheet::Settle(bool accepted) {

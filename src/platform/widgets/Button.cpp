@@ -1,5 +1,6 @@
 #include "platform/widgets/Button.h"
 
+#include "platform/widgets/ChangeTeller.h"
 #include "platform/widgets/Image.h"
 
 namespace {
@@ -42,4 +43,10 @@ QString Button::HeardDescription() const {
     QStringList texts = ToldTexts();
     texts.removeAll(OwnName());
     return texts.join(", ");
+}
+
+void Button::Click() {
+    if (exclusive && selected) return;
+    if (IsInteractable()) ChangeTeller::Pressing(this);
+    Label::Click();
 }

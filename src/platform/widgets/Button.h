@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointer>
+
 #include "platform/widgets/Label.h"
 
 /// A control with a face (`color`) and a caption (`text`, `textColor`), reachable with Tab.
@@ -18,6 +20,9 @@ class Button : public Label {
     Q_PROPERTY(QString heardDescription READ HeardDescription NOTIFY heardChanged)
     /// One choice of a group: once chosen, pressing it again does nothing.
     Q_PROPERTY(bool exclusive MEMBER exclusive)
+    /// What a press of it changes beside it, a count or a picture, whose new text a screen reader is told
+    /// (`ChangeTeller`).
+    Q_PROPERTY(QQuickItem* tells MEMBER tells)
 
 public:
     explicit Button(QQuickItem* parent = nullptr) : Label(parent) {
@@ -46,9 +51,9 @@ public:
         if (std::exchange(selected, value) != value) emit selectedChanged();
     }
 
-    void Click() override {
-        if (!(exclusive && selected)) Label::Click();
-    }
+    QQuickItem* Tells() const { return tells; }
+
+    void Click() override;
 
 signals:
     void textColorChanged();
@@ -66,5 +71,6 @@ private:
 
     QColor layoutText = Qt::black, paintedText;
     QString toldName, about;
+    QPointer<QQuickItem> tells;
     bool selected = false, exclusive = false;
 };

@@ -29,8 +29,10 @@ public:
     QString SelectedText() const { return options.value(value); }
 
     /// Tells assistive technology that the focus is on `item`: the open list's highlighted choice, which
-    /// holds no keyboard focus of its own since its field keeps the keys.
-    Q_INVOKABLE void tellFocus(QObject* item) const;
+    /// holds no keyboard focus of its own since its field keeps the keys; the field itself once it closes.
+    Q_INVOKABLE void tellFocus(QObject* item);
+    /// Whether the focus is told on something else than the field that holds it: the open list or its choice.
+    bool TellsFocusElsewhere() const { return toldElsewhere; }
 
     /// The player's own choice.
     Q_INVOKABLE void pick(int index) {
@@ -50,4 +52,5 @@ private:
     QStringList options;
     int value = -1;
     QString placeholder;
+    bool toldElsewhere = false;
 };

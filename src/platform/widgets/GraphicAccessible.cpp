@@ -1,11 +1,19 @@
 #include "platform/widgets/GraphicAccessible.h"
 
-#include "platform/widgets/Graphic.h"
+#include "platform/widgets/Dropdown.h"
 
 namespace {
 
+/// The field of a list, whose focus is told elsewhere while the list is open.
+const Dropdown* FieldOf(const QQuickItem* item) {
+    return item ? qobject_cast<const Dropdown*>(item->parentItem()) : nullptr;
+}
+
 QAccessibleInterface* Factory(const QString&, QObject* object) {
-    auto* control = qobject_cast<Graphic*>(object);
+    auto* control = qobject_cast<QQuickItem*>(object);
+    // A list's field may be read before it is placed in its `Dropdown`.
+    if (!qobject_cast<Graphic*>(control) && !(control && control->inherits("QQuickComboBox")))
+        control = nullptr;
     static bool askingQuick = false;
     if (!control || askingQuick) return nullptr;
     // Qt Quick's reading is made, and cached, by asking again while this factory stands aside. The cache
@@ -23,7 +31,7 @@ void GraphicAccessible::Install() {
     Q_UNUSED(installed);
 }
 
-GraphicAccessible::GraphicAccessible(Graphic* control, QAccessibleInterface* quick)
+GraphicAccessible::GraphicAccessible(QQuickItem* control, QAccessibleInterface* quick)
     : control(control), quick(quick) {}
 
 GraphicAccessible::~GraphicAccessible() {
@@ -95,7 +103,10 @@ QAccessible::Role GraphicAccessible::role() const {
 
 QAccessible::State GraphicAccessible::state() const {
     QAccessible::State state = quick->state();
-    state.busy = control && control->IsWaiting();
+    const auto* graphic = qobject_cast<const Graphic*>(control);
+    state.busy = graphic && graphic->IsWaiting();
+    if (const Dropdown* field = FieldOf(control); field && field->TellsFocusElsewhere())
+        state.focused = false;
     return state;
 }
 

@@ -3,16 +3,17 @@
 #include <QAccessibleInterface>
 #include <QPointer>
 
-class Graphic;
+class QQuickItem;
 
 /// A control as assistive technology reads it: as Qt Quick reads it, and busy while it is `waiting`, which
-/// Qt 6.4's `Accessible` properties cannot say.
+/// Qt 6.4's `Accessible` properties cannot say. A list's field, which keeps the keys while its list is open,
+/// is not told focused meanwhile: its highlighted choice is.
 class GraphicAccessible : public QAccessibleInterface {
 public:
     /// Reads every control this way from now on.
     static void Install();
 
-    GraphicAccessible(Graphic* control, QAccessibleInterface* quick);
+    GraphicAccessible(QQuickItem* control, QAccessibleInterface* quick);
     ~GraphicAccessible() override;
 
     bool isValid() const override;
@@ -39,7 +40,7 @@ private:
     /// This in place of Qt Quick's reading, which nobody else meets.
     QAccessibleInterface* Ours(QAccessibleInterface* found) const;
 
-    QPointer<Graphic> control;
+    QPointer<QQuickItem> control;
     /// Qt Quick's own reading of the control, which answers all but its state's `busy`.
     QAccessibleInterface* quick;
 };

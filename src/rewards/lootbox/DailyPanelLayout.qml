@@ -70,6 +70,7 @@ DailyPanel {
         spacing: Theme.gap
 
         PlainButton { text: "Plus tard"; handler: "OnBack"; FocusOrder.leaves: true }
-        JuboButton { text: "Ouvrir le coffre"; handler: "OnAccept" }
+        // What the screen is for: the prizes above are a step back.
+        JuboButton { text: "Ouvrir le coffre"; handler: "OnAccept"; FocusOrder.first: true }
     }
 }

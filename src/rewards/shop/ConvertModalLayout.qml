@@ -25,10 +25,10 @@ ConvertModal {
             color: Theme.page
 
             RowLayout {
-                IconButton { icon: "remove"; text: "Un ananas de moins"; color: Theme.mint; handler: "OnConvertDown" }
+                IconButton { icon: "remove"; text: "Un ananas de moins"; tells: ananas; color: Theme.mint; handler: "OnConvertDown" }
                 Art { art: "pineapple"; size: Theme.thumbnail; Layout.leftMargin: Theme.gap }
                 TextLabel { id: ananas; objectName: "ananasText"; unit: "ananas"; bold: true; centered: true; fontSize: Theme.fontHuge; maxLines: 1 }
-                IconButton { icon: "add"; text: "Un ananas de plus"; color: Theme.mint; handler: "OnConvertUp" }
+                IconButton { icon: "add"; text: "Un ananas de plus"; tells: ananas; color: Theme.mint; handler: "OnConvertUp"; FocusOrder.first: true }
             }
         }
         RowLayout {

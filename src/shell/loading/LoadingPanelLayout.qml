@@ -31,6 +31,7 @@ LoadingPanel {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.gapLarge }
         height: reset.implicitHeight
 
-        PlainButton { id: reset; width: parent.width; text: "Réinitialiser l'application"; handler: "ShowReinitModal" }
+        // Only the player's Tab reaches it: the screen holds the focus on none of its own controls.
+        PlainButton { id: reset; width: parent.width; text: "Réinitialiser l'application"; handler: "ShowReinitModal"; FocusOrder.leaves: true }
     }
 }

@@ -1,5 +1,6 @@
 #include "shell/navigation/Focus.h"
 
+#include <QAccessible>
 #include <QPointer>
 #include <QQuickWindow>
 
@@ -59,6 +60,29 @@ bool ReadsBefore(const QQuickItem* one, const QQuickItem* other) {
     return a.left() < b.left();
 }
 
+/// Whether a reader hears the item as a heading.
+bool IsHeading(const QQuickItem* item) {
+    for (const QObject* child : item->children())
+        if (child->inherits("QQuickAccessibleAttached"))
+            return child->property("role").toInt() == QAccessible::Heading &&
+                   !child->property("ignored").toBool();
+    return false;
+}
+
+/// The heading of the scope that a reader meets first on view, as a screen's title.
+QQuickItem* Title(QQuickItem* scope) {
+    QQuickItem* title = nullptr;
+    const std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+        for (QQuickItem* child : item->childItems()) {
+            if (!child->isVisible()) continue;
+            if (IsHeading(child) && IsOnView(child) && (!title || ReadsBefore(child, title))) title = child;
+            visit(child);
+        }
+    };
+    visit(scope);
+    return title;
+}
+
 }  // namespace
 
 bool IsInside(const QQuickItem* item, const QQuickItem* scope) {
@@ -112,9 +136,10 @@ bool OnFirst(QQuickItem* scope) {
 
 void OnScreen(QQuickItem* screen) {
     QQuickItem* begin = First(screen);
-    if (!begin && screen->window()) begin = First(screen->window()->contentItem());
-    if (!begin) begin = Next(screen, nullptr);
-    landed = begin ? begin : screen;
+    // Nothing to begin with, as on a screen of figures or one that waits: the title, where a reader begins
+    // reading, else the screen itself holds the focus, and the player's Tab goes on from there.
+    QQuickItem* holder = begin ? begin : Title(screen);
+    landed = holder ? holder : screen;
     landed->forceActiveFocus(begin ? Qt::TabFocusReason : Qt::OtherFocusReason);
 }
 

@@ -25,8 +25,9 @@ QQuickItem* Next(QQuickItem* scope, QQuickItem* from, bool forward = true);
 QQuickItem* First(QQuickItem* scope);
 /// Puts the focus on `First(scope)`, as Tab would; false when there is none.
 bool OnFirst(QQuickItem* scope);
-/// Puts the focus where a player begins on a screen that no layer covers: its first control, else the first
-/// of the bars around it, else any control of its own. A screen without any holds the focus itself.
+/// Puts the focus where a player begins on a screen that no layer covers: its first control, else its title
+/// (its first heading on view), else the screen itself, so that a screen without a control to begin with
+/// leaves the focus on none, neither on the bars around it nor on its way out.
 void OnScreen(QQuickItem* screen);
 /// Whether the focus is on a control on view, where a reader hears it.
 bool IsOnControl(const QQuickWindow* window);

@@ -110,6 +110,18 @@ void LayerStack::Opened(Layer* layer) {
     if (std::ranges::any_of(layers, [&](const Open& open) { return open.layer == layer; })) return;
     layers.push_back({layer, window->activeFocusItem()});
     if (Top() == layer) FocusInto(*layer);
+    // What opened it may fill it right after, as a modal its pages: begin again on what has come, unless the
+    // player is already on something else than a way out.
+    QMetaObject::invokeMethod(
+        this,
+        [this, opened = QPointer(layer)] {
+            QQuickItem* focused = window->activeFocusItem();
+            if (!opened || Top() != opened || !HoldsKeys(*opened, focused) || opened->KeysTo()) return;
+            const FocusOrder* order = focused ? FocusOrder::Of(focused) : nullptr;
+            if (!order || !order->Leaves()) return;
+            if (QQuickItem* first = Focus::First(opened->Item())) first->forceActiveFocus(Qt::TabFocusReason);
+        },
+        Qt::QueuedConnection);
     CoveredWindowAccessible::Reread(window);
     Announce(window, QAccessible::ObjectReorder);
 }
@@ -120,6 +132,9 @@ void LayerStack::Closed(Layer* layer) {
     if (open == layers.end()) return;
     const QPointer<QQuickItem> opener = open->opener;
     layers.erase(open);
+    // A layer opened from this one gives the focus back along the way this one came, whichever closes first.
+    for (Open& other : layers)
+        if (Focus::IsInside(other.opener, layer->Item())) other.opener = opener;
     CoveredWindowAccessible::Reread(window);
     Announce(window, QAccessible::ObjectReorder);
     Layer* top = Top();
@@ -130,8 +145,10 @@ void LayerStack::Closed(Layer* layer) {
         opener->forceActiveFocus(Qt::OtherFocusReason);
     else if (top)
         FocusInto(*top);
-    else if (!Focus::IsOnControl(window))
-        Focus::OnScreen(screen ? screen.data() : window->contentItem());
+    else if (QQuickItem* current = screen ? screen.data() : window->contentItem();
+             !Focus::IsOnControl(window) || !Focus::IsInside(window->activeFocusItem(), current))
+        // Its opener gone, and the focus left on none or handed to the bars as its own controls went.
+        Focus::OnScreen(current);
 }
 
 void LayerStack::SetScreen(QQuickItem* current) {
