@@ -143,6 +143,36 @@ TEST_F(FriendsTest, TheFocusOnADeletedFriendGoesToTheNextOneOnceTheListHasCome) 
     EXPECT_EQ(Window()->activeFocusItem()->property("text"), "Ajouter");
 }
 
+TEST_F(FriendsTest, ADeletionFarDownTheListKeepsTheFocusAndTheLengthThere) {
+    constexpr int Shown = 70, Deleted = 63;
+    socket->Reply("api:getfriends", PageOf(0, 10, true));
+    for (int first = 10; first < Shown; first += 10) {
+        ScrollToEnd("friendContainer");
+        socket->Reply("api:getfriends", PageOf(first, 10, first + 10 < Shown));
+    }
+    const auto friendOf = [](const QQuickItem* item) {
+        for (; item; item = item->parentItem())
+            if (auto* name = item->findChild<Label*>("FriendText")) return name->Text();
+        return QString();
+    };
+    ScrollToEnd("friendContainer");
+    const auto buttons = FindAll("ButtonBackgroundDelete");
+    const auto doomed = std::ranges::find_if(buttons, [&](QQuickItem* button) {
+        return friendOf(button) == "ami" + QString::number(Deleted);
+    });
+    ASSERT_NE(doomed, buttons.end());
+    (*doomed)->forceActiveFocus(Qt::TabFocusReason);
+    Press(Qt::Key_Return);
+    Tap("OnAccept");
+    socket->Reply("api:deletefriend", {{"message", "Supprimé"}});
+    Json without = PageOf(0, Shown + 1, false);
+    without["friends"].erase(Deleted);
+    EXPECT_EQ(socket->Reply("api:getfriends", without), Json({{"skip", 0}, {"limit", Shown}}));
+    for (int frame = 0; frame < 5; ++frame) Draw();
+    EXPECT_EQ(friendOf(Window()->activeFocusItem()), "ami" + QString::number(Deleted + 1));
+    EXPECT_EQ(Window()->activeFocusItem()->objectName(), "ButtonBackgroundDelete");
+}
+
 TEST_F(FriendsTest, APullWhileThePageAtTheEndIsUnansweredShowsTheFirstPageAlone) {
     socket->Reply("api:getfriends", PageOf(0, 10, true));
     ScrollToEnd("friendContainer");

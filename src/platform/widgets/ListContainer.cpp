@@ -109,6 +109,11 @@ void ListContainer::Refill(const std::function<void()>& fill) {
     Clear();
     fill();
     if (!held) return;
+    // Laid out first, so that the view that brings the focus in scrolls to where the row now lies, and keeps
+    // it built.
+    for (QQuickItem* item = entries.empty() ? this : entries.front().Item()->parentItem(); item;
+         item = item->parentItem())
+        item->ensurePolished();
     SceneObject* row = entries.empty() ? nullptr : entries[std::min<size_t>(place, entries.size() - 1)].row;
     QQuickItem* target = row ? FocusHandoff::FirstStopIn(row) : nullptr;
     if (auto* same = row && !control.isEmpty() ? row->findChild<QQuickItem*>(control) : nullptr;
