@@ -19,6 +19,7 @@
 #include "platform/services/Services.h"
 #include "platform/storage/Folders.h"
 #include "platform/storage/Preferences.h"
+#include "platform/widgets/ListKeys.h"
 #include "platform/video/DecoderStream.h"
 #include "rewards/shop/StandInStore.h"
 #include "shell/config/Environment.h"
@@ -92,6 +93,8 @@ App::App() : engine(std::make_unique<QQmlEngine>()) {
     window->contentItem()->setSize(window->size());
     Loop::Get().Attach(window.get());
     Input::Get().Attach(window.get());
+    // Before the layers, whose filter sees Tab first while one is open.
+    ListKeys::Attach(window.get());
     LayerStack::Attach(window.get());
 
     scenes = std::make_unique<SceneManager>(engine.get(), window->contentItem());
