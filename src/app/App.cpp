@@ -7,6 +7,7 @@
 #include "games/chooser/GameScene.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/SocketIoClient.h"
+#include "platform/scene/FocusInView.h"
 #include "platform/scene/Input.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Analytics.h"
@@ -95,6 +96,7 @@ App::App() : engine(std::make_unique<QQmlEngine>()) {
     Input::Get().Attach(window.get());
     // Before the layers, whose filter sees Tab first while one is open.
     ListKeys::Attach(window.get());
+    FocusInView::Attach(window.get());
     LayerStack::Attach(window.get());
 
     scenes = std::make_unique<SceneManager>(engine.get(), window->contentItem());

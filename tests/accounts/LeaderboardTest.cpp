@@ -84,3 +84,33 @@ TEST_F(LeaderboardTest, EachRowIsOneItemOfItsListHeardInReadingOrderAndEveryRowI
     QTest::keyClick(Window(), Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(heard(), "2, joueur2, 1 234 points");
 }
+
+TEST_F(LeaderboardTest, TabReachesEveryLeagueOfTheStripAndTheStripBringsItIn) {
+    for (const QString name : {"Argent", "Émeraude", "Diamant", "Rubis", "Saphir"}) {
+        League league = Config().leagues.front();
+        league.id = name.toLower();
+        league.name = name;
+        Config().leagues.push_back(league);
+    }
+    AtBothSizes([&] {
+        Gui().Open("LeaderboardPanel");
+        http->Reply("getleaderboard", Page(1, 3, false));
+        Draw();
+        auto* strip = Find("leagueContainer");
+        QStringList reached;
+        for (int presses = 0; presses < 30 && reached.size() < 8; ++presses) {
+            Press(Qt::Key_Tab);
+            Draw();
+            const QQuickItem* focused = Window()->activeFocusItem();
+            if (!focused || !strip->isAncestorOf(focused)) continue;
+            const QString name = focused->findChild<Label*>("NameText")->Text();
+            if (reached.contains(name)) break;
+            reached << name;
+            const QRectF place = focused->mapRectToScene(focused->boundingRect());
+            EXPECT_TRUE(QRectF({}, Window()->size()).contains(place)) << qPrintable(name) << " is off the window";
+        }
+        reached.sort();
+        EXPECT_EQ(reached, QStringList({"Argent", "Bronze", "Diamant", "General", "Or", "Rubis", "Saphir",
+                                        "Émeraude"}));
+    });
+}
