@@ -15,10 +15,17 @@ import JuboLark
 RowItem {
     id: row
 
+    // A row that is one control, as a tile, is that control for the keys and a reader.
+    readonly property bool bodyActs: (body as Graphic)?.takesTaps ?? false
+
     implicitHeight: body ? body.implicitHeight : 0
+    activeFocusOnTab: !bodyActs || activeFocus
     focusRing: true
     Accessible.role: Accessible.ListItem
-    Accessible.focusable: true
+    Accessible.focusable: !bodyActs
+    Accessible.ignored: bodyActs
 
     Binding { target: row.body; property: "width"; value: row.width; when: row.body !== null }
+    // A tile that takes no tap is heard in its row, which the keys reach.
+    Binding { target: row.body ? row.body.Accessible : null; property: "ignored"; value: true; when: row.body !== null && !row.bodyActs }
 }

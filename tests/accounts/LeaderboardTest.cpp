@@ -107,7 +107,8 @@ TEST_F(LeaderboardTest, TabReachesEveryLeagueOfTheStripAndTheStripBringsItIn) {
             if (reached.contains(name)) break;
             reached << name;
             const QRectF place = focused->mapRectToScene(focused->boundingRect());
-            EXPECT_TRUE(QRectF({}, Window()->size()).contains(place)) << qPrintable(name) << " is off the window";
+            EXPECT_TRUE(QRectF({}, Window()->size()).contains(place))
+                << qPrintable(name) << " is off the window";
         }
         reached.sort();
         EXPECT_EQ(reached, QStringList({"Argent", "Bronze", "Diamant", "General", "Or", "Rubis", "Saphir",

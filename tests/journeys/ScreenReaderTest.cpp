@@ -563,4 +563,52 @@ TEST_F(ScreenReaderJourney, TabReachesTheFriendsOfEveryPageAndTheirButtons) {
         "the focus on Anatole's deletion");
 }
 
+TEST_F(ScreenReaderJourney, TheRankingIsOneListWhoseRowsAreEachHeardAndReachedByKeys) {
+    Launch();
+    SignIn("jubo");
+    server.Post("inflate", {{"players", 60}});
+    QuitApp();
+    reader.StartApp();
+    for (const char* step : {"Menu", "Classement"}) TabAndEnter("push button", step);
+    const auto focused = [&] {
+        return reader.WaitFor([](const Json& tree) { return ScreenReader::Focused(tree).has_value(); },
+                              "a focused control");
+    };
+    const auto onRow = [](const Json& tree) {
+        const auto row = ScreenReader::Focused(tree);
+        return row && row->node.value("role", "") == "list item" ? row : std::nullopt;
+    };
+    const auto rank = [](const ScreenReader::Heard& row) {
+        return QString::fromStdString(row.node.value("name", "")).section(',', 0, 0).toInt();
+    };
+    for (int presses = 0; presses < 30 && !onRow(focused()); ++presses) reader.Keys({"Tab"});
+    const auto first = onRow(focused());
+    ASSERT_TRUE(first) << "Tab never reached the ranking";
+    // Its place, the player, the league and the points in words, as one item of the list.
+    EXPECT_THAT(first->node.value("name", ""),
+                testing::MatchesRegex("1, [^,]+(, [^,]+)?, [0-9][0-9 ]* points?"));
+    EXPECT_EQ(first->above.back().value("role", ""), "list");
+    EXPECT_TRUE(first->node.value("children", Json::array()).empty());
+
+    // End goes to the rows loaded and asks for more, as the wheel does.
+    int reached = 0;
+    for (int presses = 0; presses < 20 && reached <= 30; ++presses) {
+        reader.Keys({"End"});
+        if (const auto row = onRow(focused())) reached = rank(*row);
+    }
+    EXPECT_GT(reached, 30) << "End stopped at the first pages";
+    reader.Keys({"Page_Up"});
+    const auto up = onRow(focused());
+    ASSERT_TRUE(up);
+    EXPECT_LT(rank(*up), reached);
+
+    // Tab leaves the list, and Shift+Tab comes back to the row.
+    reader.Keys({"Tab"});
+    EXPECT_FALSE(onRow(focused()));
+    reader.Keys({"ISO_Left_Tab"});
+    const auto back = onRow(focused());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->node.value("name", ""), up->node.value("name", ""));
+}
+
 }  // namespace

@@ -186,7 +186,8 @@ TEST_F(KeyboardTest, AControlThatGoesHandsTheFocusToItsNeighbour) {
     // A list is one Tab stop: the arrows reach a row, and Tab its controls.
     const auto refuse = [&](const QString& name) {
         SceneObject* row = rowOf(name);
-        for (int presses = 0; presses < MostPresses && !(Focused() == row || row->isAncestorOf(Focused())); ++presses)
+        for (int presses = 0; presses < MostPresses && !(Focused() == row || row->isAncestorOf(Focused()));
+             ++presses)
             Press(RowItem::Around(Focused()) ? Qt::Key_Down : Qt::Key_Tab);
         TabTo(row->Find("Answers/DenyButton"));
         Press(Qt::Key_Return);

@@ -173,9 +173,8 @@ TEST_F(FriendsTest, ADeletionFarDownTheListKeepsTheFocusAndTheLengthThere) {
     }
     ScrollToEnd("friendContainer");
     const auto buttons = FindAll("ButtonBackgroundDelete");
-    const auto doomed = std::ranges::find_if(buttons, [&](QQuickItem* button) {
-        return FriendOf(button) == "ami" + QString::number(Deleted);
-    });
+    const auto doomed = std::ranges::find_if(
+        buttons, [&](QQuickItem* button) { return FriendOf(button) == "ami" + QString::number(Deleted); });
     ASSERT_NE(doomed, buttons.end());
     (*doomed)->forceActiveFocus(Qt::TabFocusReason);
     Press(Qt::Key_Return);

@@ -150,7 +150,8 @@ QStringList Driver::UnreachedByTab() {
     std::vector<QPointer<QQuickItem>> targets;
     for (QQuickItem* target : TapTargets()) targets.emplace_back(target);
     const std::vector<QQuickItem*> stops = TabRound();
-    // A list is one Tab stop, whose arrows reach each row: a control in a row counts as reached with its list.
+    // A list is one Tab stop, whose arrows reach each row: a control in a row counts as reached with its
+    // list.
     const auto listOf = [](const QQuickItem* item) { return ListContainer::Of(RowItem::Around(item)); };
     const auto isReached = [&](const QQuickItem* target) {
         return std::ranges::any_of(stops, [&](const QQuickItem* stop) {

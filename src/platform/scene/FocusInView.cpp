@@ -12,8 +12,10 @@ enum Direction { Auto = 0, Horizontal = 1, Vertical = 2 };
 
 /// The position that brings [start, end] within a view `size` long at `position`, in content `length` long.
 double Within(double position, double size, double length, double start, double end) {
-    if (start < position) position = start - Margin;
-    else if (end > position + size) position = end - size + Margin;
+    if (start < position)
+        position = start - Margin;
+    else if (end > position + size)
+        position = end - size + Margin;
     return std::clamp(position, 0.0, std::max(0.0, length - size));
 }
 
@@ -43,7 +45,7 @@ void FocusInView::Reveal() {
             view->setProperty("contentX", Within(view->property("contentX").toDouble(), view->width(), width,
                                                  place.left(), place.right()));
         if (direction & Vertical || (direction == Auto && height > view->height()))
-            view->setProperty("contentY", Within(view->property("contentY").toDouble(), view->height(), height,
-                                                 place.top(), place.bottom()));
+            view->setProperty("contentY", Within(view->property("contentY").toDouble(), view->height(),
+                                                 height, place.top(), place.bottom()));
     }
 }

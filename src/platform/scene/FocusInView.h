@@ -4,8 +4,8 @@
 
 class QQuickWindow;
 
-/// Brings the control that takes the keyboard's focus wholly into each view that scrolls around it, as a strip
-/// of tiles that runs past the window's edge: what a finger reaches by sliding, the keys reach on view.
+/// Brings the control that takes the keyboard's focus wholly into each view that scrolls around it, as a
+/// strip of tiles that runs past the window's edge: what a finger reaches by sliding, the keys reach on view.
 class FocusInView : public QObject {
     Q_OBJECT
 

@@ -172,7 +172,8 @@ size_t ListContainer::FirstAfter(double bottom) const {
 void ListContainer::Prune() {
     const SceneObject* focused = current < entries.size() ? entries[current].row.data() : nullptr;
     std::erase_if(entries, IsGone);
-    const auto kept = std::ranges::find(entries, focused, [](const Entry& entry) { return entry.row.data(); });
+    const auto kept =
+        std::ranges::find(entries, focused, [](const Entry& entry) { return entry.row.data(); });
     current = focused && kept != entries.end() ? kept - entries.begin()
                                                : std::min(current, entries.empty() ? 0 : entries.size() - 1);
     built = {0, entries.size()};
@@ -245,6 +246,14 @@ bool ListContainer::Rebuild(Entry& entry) {
     return true;
 }
 
+QQuickItem* ListContainer::StopOf(QQuickItem* item) {
+    if (item->activeFocusOnTab()) return item;
+    for (QQuickItem* child : item->childItems())
+        if (child->isVisible() && child->isEnabled())
+            if (QQuickItem* found = StopOf(child)) return found;
+    return nullptr;
+}
+
 ListContainer* ListContainer::Of(const QQuickItem* row) {
     if (!qobject_cast<const RowItem*>(row)) return nullptr;
     for (QQuickItem* above = row->parentItem(); above; above = above->parentItem())
@@ -265,7 +274,8 @@ void ListContainer::itemChange(ItemChange change, const ItemChangeData& value) {
     if (change != ItemSceneChange) return;
     disconnect(focusChanges);
     if (value.window)
-        focusChanges = connect(value.window, &QQuickWindow::activeFocusItemChanged, this, &ListContainer::FollowFocus);
+        focusChanges =
+            connect(value.window, &QQuickWindow::activeFocusItemChanged, this, &ListContainer::FollowFocus);
 }
 
 void ListContainer::FollowFocus() {
@@ -278,16 +288,17 @@ QQuickItem* ListContainer::EntryStop() {
     Entry& entry = entries[current];
     if (!entry.row && !(entry.standIn && Rebuild(entry))) return nullptr;
     // Among the built ones, so that the list gives it back once it is far.
-    built = built.first == built.second ? std::pair{current, current + 1}
-                                        : std::pair{std::min(built.first, current), std::max(built.second, current + 1)};
-    return entry.row;
+    built = built.first == built.second
+                ? std::pair{current, current + 1}
+                : std::pair{std::min(built.first, current), std::max(built.second, current + 1)};
+    return StopOf(entry.row);
 }
 
 bool ListContainer::FocusEntry(size_t index) {
     current = index;
-    QQuickItem* row = EntryStop();
-    if (!row) return false;
-    row->forceActiveFocus(Qt::TabFocusReason);
+    QQuickItem* stop = EntryStop();
+    if (!stop) return false;
+    stop->forceActiveFocus(Qt::TabFocusReason);
     return true;
 }
 
@@ -304,7 +315,8 @@ std::optional<size_t> ListContainer::Moved(const QKeyEvent& key, size_t from) co
         case Qt::Key_Left: return columns > 1 && from > 0 ? from - 1 : std::optional<size_t>();
         case Qt::Key_Home: return 0;
         case Qt::Key_End: return last;
-        // The last row that begins within a view below this one's top, or the first that ends within one above.
+        // The last row that begins within a view below this one's top, or the first that ends within one
+        // above.
         case Qt::Key_PageDown:
             return std::clamp(FirstAfter(item->y() + view) - 1, std::min(from + 1, last), last);
         case Qt::Key_PageUp:

@@ -16,9 +16,9 @@
 /// that then builds nothing leaves the list; a clip keeps its place there too (`VideoPlayer::KeepPlaceIn`).
 /// Every row is a `RowItem`, whose rules the list checks.
 ///
-/// It is one stop of the window's Tab order (`ListKeys`): Tab enters it at the row last focused, or its first.
-/// The arrows move row by row (and cell by cell in a grid), Page Up and Down by a view, Home and End to its
-/// ends, building the row they reach; the view brings it in.
+/// It is one stop of the window's Tab order (`ListKeys`): Tab enters it at the row last focused, or its
+/// first. The arrows move row by row (and cell by cell in a grid), Page Up and Down by a view, Home and End
+/// to its ends, building the row they reach; the view brings it in.
 class ListContainer : public SceneObject {
     Q_OBJECT
     QML_ELEMENT
@@ -138,6 +138,8 @@ private:
     std::optional<size_t> EntryHolding(const QQuickItem* item) const;
     /// The entry that `key` moves the focus to from entry `from`; none for a key that moves nothing.
     std::optional<size_t> Moved(const QKeyEvent& key, size_t from) const;
+    /// The first Tab stop at or within `item`, drawn or not, that it holds: a row, or the tile that it is.
+    static QQuickItem* StopOf(QQuickItem* item);
     /// Puts the keyboard's focus on the entry's row, built if need be.
     bool FocusEntry(size_t index);
     /// Remembers the row that the keyboard's focus is in, where Tab comes back.

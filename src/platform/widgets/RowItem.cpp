@@ -30,7 +30,8 @@ const QQuickItem* Outside(const QQuickItem* row, const QQuickItem* item, const Q
 void CollectTold(const QQuickItem* item, std::vector<const Label*>& found) {
     for (const QQuickItem* child : item->childItems()) {
         if (!child->isVisible() || qobject_cast<const Button*>(child)) continue;
-        if (const auto* label = qobject_cast<const Label*>(child); label && label->IsTold() && !label->Teller())
+        if (const auto* label = qobject_cast<const Label*>(child);
+            label && label->IsTold() && !label->Teller())
             found.push_back(label);
         CollectTold(child, found);
     }
@@ -56,6 +57,10 @@ QString RowItem::HeardName() const {
     QStringList texts;
     for (const Label* label : labels)
         if (QString text = label->HeardText().trimmed(); !text.isEmpty()) texts << text;
+    // A tile tells its own texts.
+    if (const auto* tile = qobject_cast<const Button*>(body.data()); texts.isEmpty() && tile)
+        texts << tile->HeardName() << tile->HeardDescription();
+    texts.removeAll(QString());
     return texts.join(", ");
 }
 

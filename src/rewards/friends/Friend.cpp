@@ -1,9 +1,9 @@
 #include "rewards/friends/Friend.h"
 
 #include "games/duel/DuelPanel.h"
-#include "rewards/friends/AcceptRefuseModal.h"
 #include "platform/widgets/HeardText.h"
 #include "platform/widgets/RowItem.h"
+#include "rewards/friends/AcceptRefuseModal.h"
 #include "shell/Screens.h"
 #include "shell/link/Settlement.h"
 
