@@ -1,4 +1,5 @@
 #include <QTest>
+#include <QThread>
 
 #include "platform/storage/Folders.h"
 #include "platform/storage/Preferences.h"
@@ -609,6 +610,52 @@ TEST_F(ScreenReaderJourney, TheRankingIsOneListWhoseRowsAreEachHeardAndReachedBy
     const auto back = onRow(focused());
     ASSERT_TRUE(back);
     EXPECT_EQ(back->node.value("name", ""), up->node.value("name", ""));
+}
+
+TEST_F(ScreenReaderJourney, AFriendDeletedFarDownTheListLeavesTheFocusOnTheOneWhoTookItsPlace) {
+    Launch();
+    SignIn("jubo");
+    server.Post("inflate", {{"friends", 70}});
+    QuitApp();
+    reader.StartApp();
+    for (const char* step : {"Menu", "Duel", "Défier un ami"}) TabAndEnter("push button", step);
+    const auto focusedName = [&] {
+        const Json tree = reader.WaitFor(
+            [](const Json& tree) { return ScreenReader::Focused(tree).has_value(); }, "a focused control");
+        return QString::fromStdString(ScreenReader::Focused(tree)->node.value("name", ""));
+    };
+    const auto onRow = [&] {
+        const auto focused = ScreenReader::Focused(reader.Tree());
+        return focused && focused->node.value("role", "") == "list item";
+    };
+    for (int presses = 0; presses < 30 && !onRow(); ++presses) reader.Keys({"Tab"});
+    ASSERT_TRUE(onRow()) << "Tab never reached the friends";
+    // Down the pages to the end of the list, then a few rows back up.
+    QString last;
+    for (int presses = 0; presses < 20; ++presses) {
+        reader.Keys({"End"});
+        QThread::msleep(500);
+        if (const QString now = focusedName(); now != last)
+            last = now;
+        else
+            break;
+    }
+    reader.Keys({"Up", "Up", "Up"});
+    const QString doomed = focusedName().section(',', 0, 0);
+    reader.Keys({"Down"});
+    const QString next = focusedName().section(',', 0, 0);
+    reader.Keys({"Up", "Tab", "Tab"});
+    ASSERT_EQ(focusedName(), "Supprimer cet ami " + doomed);
+    reader.Keys({"Return"});
+    reader.WaitForOnView("push button", "Supprimer");
+    reader.TabTo("Supprimer");
+    reader.Keys({"Return"});
+    reader.WaitFor(
+        [&](const Json& tree) {
+            const auto focused = ScreenReader::Focused(tree);
+            return focused && focused->node.value("name", "") == ("Supprimer cet ami " + next).toStdString();
+        },
+        "the focus on the deletion of " + next + ", who took " + doomed + "'s place");
 }
 
 }  // namespace
