@@ -16,7 +16,7 @@ RowItem {
     id: row
 
     // A row that is one control, as a tile, is that control for the keys and a reader.
-    readonly property bool bodyActs: (body as Graphic)?.takesTaps ?? false
+    readonly property bool bodyActs: (body as ButtonBase) !== null
 
     implicitHeight: body ? body.implicitHeight : 0
     activeFocusOnTab: !bodyActs || activeFocus
@@ -26,6 +26,4 @@ RowItem {
     Accessible.ignored: bodyActs
 
     Binding { target: row.body; property: "width"; value: row.width; when: row.body !== null }
-    // A tile that takes no tap is heard in its row, which the keys reach.
-    Binding { target: row.body ? row.body.Accessible : null; property: "ignored"; value: true; when: row.body !== null && !row.bodyActs }
 }
