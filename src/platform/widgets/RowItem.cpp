@@ -57,10 +57,6 @@ QString RowItem::HeardName() const {
     QStringList texts;
     for (const Label* label : labels)
         if (QString text = label->HeardText().trimmed(); !text.isEmpty()) texts << text;
-    // A tile tells its own texts.
-    if (const auto* tile = qobject_cast<const Button*>(body.data()); texts.isEmpty() && tile)
-        texts << tile->HeardName() << tile->HeardDescription();
-    texts.removeAll(QString());
     return texts.join(", ");
 }
 
