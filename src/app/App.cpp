@@ -7,6 +7,7 @@
 #include "games/chooser/GameScene.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/SocketIoClient.h"
+#include "platform/scene/FocusInView.h"
 #include "platform/scene/Input.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Analytics.h"
@@ -20,6 +21,7 @@
 #include "platform/storage/Folders.h"
 #include "platform/storage/Preferences.h"
 #include "platform/video/DecoderStream.h"
+#include "platform/widgets/ListKeys.h"
 #include "rewards/shop/StandInStore.h"
 #include "shell/config/Environment.h"
 #include "shell/media/SpriteCache.h"
@@ -92,6 +94,9 @@ App::App() : engine(std::make_unique<QQmlEngine>()) {
     window->contentItem()->setSize(window->size());
     Loop::Get().Attach(window.get());
     Input::Get().Attach(window.get());
+    // Before the layers, whose filter sees Tab first while one is open.
+    ListKeys::Attach(window.get());
+    FocusInView::Attach(window.get());
     LayerStack::Attach(window.get());
 
     scenes = std::make_unique<SceneManager>(engine.get(), window->contentItem());

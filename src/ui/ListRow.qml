@@ -11,10 +11,19 @@ import JuboLark
 // - It is `live` while it plays, or holds a clip that was opened: it is then drawn as it is. Far away it goes
 //   as any row, so a clip it holds keeps its place in the record (`VideoPlayer::KeepPlaceIn`).
 // A row made of a card or a tile that is used outside lists too names it as its `body`, which fills the row.
+// It is one item of its list for a screen reader and a stop for the keyboard, where its own controls follow it.
 RowItem {
     id: row
 
+    // A row that is one control, as a tile, is that control for the keys and a reader.
+    readonly property bool bodyActs: (body as ButtonBase) !== null
+
     implicitHeight: body ? body.implicitHeight : 0
+    activeFocusOnTab: !bodyActs || activeFocus
+    focusRing: true
+    Accessible.role: Accessible.ListItem
+    Accessible.focusable: !bodyActs
+    Accessible.ignored: bodyActs
 
     Binding { target: row.body; property: "width"; value: row.width; when: row.body !== null }
 }

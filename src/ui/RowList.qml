@@ -13,6 +13,9 @@ ListContainer {
     rowWidth: Math.floor((width - (grid.columns - 1) * spacing) / grid.columns)
     implicitHeight: grid.implicitHeight + (loading ? dots.height : 0)
     Layout.fillWidth: true
+    Accessible.role: Accessible.List
+    // Until its first row comes, a list has nothing to be heard.
+    Accessible.ignored: grid.children.length === 0
 
     // The line of an empty list stands alone, across all columns.
     Grid { id: grid; columns: children.length === 1 && children[0] instanceof EmptyState ? 1 : list.columns; spacing: Theme.gap }

@@ -1,4 +1,5 @@
 #include <QTest>
+#include <QThread>
 
 #include "platform/storage/Folders.h"
 #include "platform/storage/Preferences.h"
@@ -629,6 +630,100 @@ TEST_F(ScreenReaderJourney, ThePurchaseSheetBeginsOnItsAnswer) {
     TabAndEnter("push button", "Acheter le pack");
     reader.WaitForOnView("dialog", "Achat intégré");
     EXPECT_EQ(FocusedName("the sheet"), "Accepter");
+}
+
+TEST_F(ScreenReaderJourney, TheRankingIsOneListWhoseRowsAreEachHeardAndReachedByKeys) {
+    Launch();
+    SignIn("jubo");
+    server.Post("inflate", {{"players", 60}});
+    QuitApp();
+    reader.StartApp();
+    for (const char* step : {"Menu", "Classement"}) TabAndEnter("push button", step);
+    const auto focused = [&] {
+        return reader.WaitFor([](const Json& tree) { return ScreenReader::Focused(tree).has_value(); },
+                              "a focused control");
+    };
+    const auto onRow = [](const Json& tree) {
+        const auto row = ScreenReader::Focused(tree);
+        return row && row->node.value("role", "") == "list item" ? row : std::nullopt;
+    };
+    const auto rank = [](const ScreenReader::Heard& row) {
+        return QString::fromStdString(row.node.value("name", "")).section(',', 0, 0).toInt();
+    };
+    for (int presses = 0; presses < 30 && !onRow(focused()); ++presses) reader.Keys({"Tab"});
+    const auto first = onRow(focused());
+    ASSERT_TRUE(first) << "Tab never reached the ranking";
+    // Its place, the player, the league and the points in words, as one item of the list.
+    EXPECT_THAT(first->node.value("name", ""),
+                testing::MatchesRegex("1, [^,]+(, [^,]+)?, [0-9][0-9 ]* points?"));
+    EXPECT_EQ(first->above.back().value("role", ""), "list");
+    EXPECT_TRUE(first->node.value("children", Json::array()).empty());
+
+    // End goes to the rows loaded and asks for more, as the wheel does.
+    int reached = 0;
+    for (int presses = 0; presses < 20 && reached <= 30; ++presses) {
+        reader.Keys({"End"});
+        if (const auto row = onRow(focused())) reached = rank(*row);
+    }
+    EXPECT_GT(reached, 30) << "End stopped at the first pages";
+    reader.Keys({"Page_Up"});
+    const auto up = onRow(focused());
+    ASSERT_TRUE(up);
+    EXPECT_LT(rank(*up), reached);
+
+    // Tab leaves the list, and Shift+Tab comes back to the row.
+    reader.Keys({"Tab"});
+    EXPECT_FALSE(onRow(focused()));
+    reader.Keys({"ISO_Left_Tab"});
+    const auto back = onRow(focused());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->node.value("name", ""), up->node.value("name", ""));
+}
+
+TEST_F(ScreenReaderJourney, AFriendDeletedFarDownTheListLeavesTheFocusOnTheOneWhoTookItsPlace) {
+    Launch();
+    SignIn("jubo");
+    server.Post("inflate", {{"friends", 70}});
+    QuitApp();
+    reader.StartApp();
+    for (const char* step : {"Menu", "Duel", "Défier un ami"}) TabAndEnter("push button", step);
+    const auto focusedName = [&] {
+        const Json tree = reader.WaitFor(
+            [](const Json& tree) { return ScreenReader::Focused(tree).has_value(); }, "a focused control");
+        return QString::fromStdString(ScreenReader::Focused(tree)->node.value("name", ""));
+    };
+    const auto onRow = [&] {
+        const auto focused = ScreenReader::Focused(reader.Tree());
+        return focused && focused->node.value("role", "") == "list item";
+    };
+    for (int presses = 0; presses < 30 && !onRow(); ++presses) reader.Keys({"Tab"});
+    ASSERT_TRUE(onRow()) << "Tab never reached the friends";
+    // Down the pages to the end of the list, then a few rows back up.
+    QString last;
+    for (int presses = 0; presses < 20; ++presses) {
+        reader.Keys({"End"});
+        QThread::msleep(500);
+        if (const QString now = focusedName(); now != last)
+            last = now;
+        else
+            break;
+    }
+    reader.Keys({"Up", "Up", "Up"});
+    const QString doomed = focusedName().section(',', 0, 0);
+    reader.Keys({"Down"});
+    const QString next = focusedName().section(',', 0, 0);
+    reader.Keys({"Up", "Tab", "Tab"});
+    ASSERT_EQ(focusedName(), "Supprimer cet ami " + doomed);
+    reader.Keys({"Return"});
+    reader.WaitForOnView("push button", "Supprimer");
+    reader.TabTo("Supprimer");
+    reader.Keys({"Return"});
+    reader.WaitFor(
+        [&](const Json& tree) {
+            const auto focused = ScreenReader::Focused(tree);
+            return focused && focused->node.value("name", "") == ("Supprimer cet ami " + next).toStdString();
+        },
+        "the focus on the deletion of " + next + ", who took " + doomed + "'s place");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "partners/PartnerSamples.h"
 #include "platform/map/MapView.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/RowItem.h"
 
 namespace {
 
@@ -182,18 +183,28 @@ TEST_F(KeyboardTest, AControlThatGoesHandsTheFocusToItsNeighbour) {
                 return row;
         throw Failure("No row for " + name);
     };
+    // A list is one Tab stop: the arrows reach a row, and Tab its controls.
     const auto refuse = [&](const QString& name) {
-        TabTo(rowOf(name)->Find("Answers/DenyButton"));
+        SceneObject* row = rowOf(name);
+        for (int presses = 0; presses < MostPresses && !(Focused() == row || row->isAncestorOf(Focused()));
+             ++presses)
+            Press(RowItem::Around(Focused()) ? Qt::Key_Down : Qt::Key_Tab);
+        TabTo(row->Find("Answers/DenyButton"));
         Press(Qt::Key_Return);
         Draw();
     };
-    // The next row takes the focus, at its first control; when the last goes, the row before with controls,
-    // at its last.
+    // The next row takes the focus; when the last goes, the row before.
     SceneObject* marius = rowOf("Marius");
     refuse("Capucine");
-    EXPECT_EQ(Focused(), marius->Find("Answers/DenyButton"));
+    EXPECT_EQ(Focused(), RowItem::Around(marius));
+    const QQuickItem* zoe = RowItem::Around(rowOf("Zoé"));
+    const QQuickItem* above = nullptr;
+    for (const QQuickItem* row : zoe->parentItem()->childItems())
+        if (qobject_cast<const RowItem*>(row) && row->isVisible() && row->y() < zoe->y() &&
+            (!above || row->y() > above->y()))
+            above = row;
     refuse("Zoé");
-    EXPECT_EQ(Focused(), marius->Find("Answers/AcceptButton"));
+    EXPECT_EQ(Focused(), above);
 
     // A claimed zone's button goes, and the other button of its panel takes the focus.
     OpenMap({ZoneAt("près", 48.8570, 2.3522)});

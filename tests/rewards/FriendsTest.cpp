@@ -1,3 +1,6 @@
+#include <QTest>
+
+#include "platform/widgets/RowItem.h"
 #include "support/ScreenTest.h"
 
 namespace {
@@ -11,6 +14,12 @@ Json PageOf(int first, int count, bool hasMore) {
                            {"league", n == 0 ? "gold" : "unknown"},
                            {"avatar", "a1"}});
     return {{"friends", friends}, {"hasMore", hasMore}};
+}
+
+/// The friend of the row that the item lies in; none outside the rows.
+QString FriendOf(const QQuickItem* item) {
+    const RowItem* row = RowItem::Around(item);
+    return row ? row->findChild<Label*>("FriendText")->Text() : QString();
 }
 
 class FriendsTest : public ScreenTest {
@@ -87,30 +96,42 @@ TEST_F(FriendsTest, AFriendMadeAtTheTopNeverShowsARowTwiceOnTheNextPage) {
     EXPECT_EQ(FindAll("FriendText").size(), 12);
 }
 
-TEST_F(FriendsTest, TheKeyboardGoesOnIntoThePagesThatItsFocusAsksFor) {
+TEST_F(FriendsTest, TheListIsOneTabStopWhoseArrowsGoOnIntoThePagesThatTheyAskFor) {
     socket->Reply("api:getfriends", PageOf(0, 10, true));
     Draw();
-    // The page is asked once the focus reaches the last rows, in time for Tab to go on into it.
+    // Tab enters the list on its first row, goes on to that row's own controls, then leaves the list.
     int presses = 0;
-    for (; presses < 40 && socket->Count("api:getfriends") == 0; ++presses) {
-        Press(Qt::Key_Tab);
+    for (; presses < 20 && FriendOf(Window()->activeFocusItem()).isEmpty(); ++presses) Press(Qt::Key_Tab);
+    ASSERT_EQ(FriendOf(Window()->activeFocusItem()), "ami0");
+    QStringList round;
+    for (QQuickItem* stop : TabRound()) round << FriendOf(stop);
+    EXPECT_EQ(round.count("ami0"), 3) << "the row, then its two buttons";
+    round.removeAll("ami0");
+    round.removeAll("");
+    EXPECT_TRUE(round.isEmpty()) << "no other row is a Tab stop: " << round.join(", ").toStdString();
+
+    // The page is asked once the focus reaches the last rows, in time for the arrows to go on.
+    for (presses = 0; presses < 20 && socket->Count("api:getfriends") == 0; ++presses) {
+        Press(Qt::Key_Down);
         Draw();
     }
-    ASSERT_EQ(socket->Count("api:getfriends"), 1) << "a round of Tab asked no page";
-    const auto* focused = Window()->activeFocusItem();
-    ASSERT_TRUE(focused);
+    ASSERT_EQ(socket->Count("api:getfriends"), 1) << "the arrows asked no page";
     EXPECT_EQ(socket->Reply("api:getfriends", PageOf(10, 3, false)), Json({{"skip", 10}, {"limit", 20}}));
-
-    QStringList reached;
-    for (QQuickItem* stop : TabRound())
-        for (QQuickItem* row = stop; row; row = row->parentItem())
-            if (auto* name = row->findChild<Label*>("FriendText")) {
-                reached << name->Text();
-                break;
-            }
-    reached.removeDuplicates();
-    EXPECT_TRUE(reached.contains("ami12")) << reached.join(", ").toStdString();
+    for (presses = 0; presses < 10; ++presses) Press(Qt::Key_Down);
+    EXPECT_EQ(FriendOf(Window()->activeFocusItem()), "ami12");
     EXPECT_EQ(socket->Count("api:getfriends"), 0) << "the last page said there is no more";
+
+    // Up and Down from a row's button go to the row beside, and Tab comes back where the focus left.
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_Up);
+    EXPECT_EQ(FriendOf(Window()->activeFocusItem()), "ami11");
+    EXPECT_TRUE(qobject_cast<RowItem*>(Window()->activeFocusItem()));
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_Tab);
+    EXPECT_TRUE(FriendOf(Window()->activeFocusItem()).isEmpty()) << "Tab left the list";
+    QTest::keyClick(Window(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(FriendOf(Window()->activeFocusItem()), "ami11");
 }
 
 TEST_F(FriendsTest, TheFocusOnADeletedFriendGoesToTheNextOneOnceTheListHasCome) {
@@ -141,6 +162,30 @@ TEST_F(FriendsTest, TheFocusOnADeletedFriendGoesToTheNextOneOnceTheListHasCome) 
     ASSERT_TRUE(IsVisible("EmptyState"));
     ASSERT_TRUE(Window()->activeFocusItem());
     EXPECT_EQ(Window()->activeFocusItem()->property("text"), "Ajouter");
+}
+
+TEST_F(FriendsTest, ADeletionFarDownTheListKeepsTheFocusAndTheLengthThere) {
+    constexpr int Shown = 70, Deleted = 63;
+    socket->Reply("api:getfriends", PageOf(0, 10, true));
+    for (int first = 10; first < Shown; first += 10) {
+        ScrollToEnd("friendContainer");
+        socket->Reply("api:getfriends", PageOf(first, 10, first + 10 < Shown));
+    }
+    ScrollToEnd("friendContainer");
+    const auto buttons = FindAll("ButtonBackgroundDelete");
+    const auto doomed = std::ranges::find_if(
+        buttons, [&](QQuickItem* button) { return FriendOf(button) == "ami" + QString::number(Deleted); });
+    ASSERT_NE(doomed, buttons.end());
+    (*doomed)->forceActiveFocus(Qt::TabFocusReason);
+    Press(Qt::Key_Return);
+    Tap("OnAccept");
+    socket->Reply("api:deletefriend", {{"message", "Supprimé"}});
+    Json without = PageOf(0, Shown + 1, false);
+    without["friends"].erase(Deleted);
+    EXPECT_EQ(socket->Reply("api:getfriends", without), Json({{"skip", 0}, {"limit", Shown}}));
+    for (int frame = 0; frame < 5; ++frame) Draw();
+    EXPECT_EQ(FriendOf(Window()->activeFocusItem()), "ami" + QString::number(Deleted + 1));
+    EXPECT_EQ(Window()->activeFocusItem()->objectName(), "ButtonBackgroundDelete");
 }
 
 TEST_F(FriendsTest, APullWhileThePageAtTheEndIsUnansweredShowsTheFirstPageAlone) {

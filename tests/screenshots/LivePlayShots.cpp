@@ -1,5 +1,6 @@
 #include "games/duel/DuelQuestionPanel.h"
 #include "platform/widgets/ListContainer.h"
+#include "platform/widgets/RowItem.h"
 #include "support/Journey.h"
 
 namespace {
@@ -42,12 +43,12 @@ TEST_F(LivePlayShots, DuelAndFriends) {
 TEST_F(LivePlayShots, FriendsOfTheSecondPageByTheKeyboard) {
     OpenFriends();
     const auto onAnatole = [this] {
-        const QQuickItem* focused = Window()->activeFocusItem();
-        return focused && focused->objectName() == "ButtonBackground" &&
-               focused->parentItem()->findChild<Label*>("FriendText")->Text() == "Anatole";
+        const RowItem* row = RowItem::Around(Window()->activeFocusItem());
+        return row && row->findChild<Label*>("FriendText")->Text() == "Anatole";
     };
+    // Tab into the list, then down its rows.
     for (int presses = 0; presses < 60 && !onAnatole(); ++presses) {
-        Press(Qt::Key_Tab);
+        Press(RowItem::Around(Window()->activeFocusItem()) ? Qt::Key_Down : Qt::Key_Tab);
         WaitFor([this] { return !Find<ListContainer>("friendContainer")->IsLoading(); }, "the page");
     }
     ASSERT_TRUE(onAnatole());

@@ -8,7 +8,9 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Dropdown.h"
 #include "platform/widgets/InputField.h"
+#include "platform/widgets/ListContainer.h"
 #include "platform/widgets/MyScrollView.h"
+#include "platform/widgets/RowItem.h"
 
 namespace {
 
@@ -148,12 +150,16 @@ QStringList Driver::UnreachedByTab() {
     std::vector<QPointer<QQuickItem>> targets;
     for (QQuickItem* target : TapTargets()) targets.emplace_back(target);
     const std::vector<QQuickItem*> stops = TabRound();
+    // A list is one Tab stop, whose arrows reach each row: a control in a row counts as reached with its
+    // list.
+    const auto listOf = [](const QQuickItem* item) { return ListContainer::Of(RowItem::Around(item)); };
     const auto isReached = [&](const QQuickItem* target) {
         return std::ranges::any_of(stops, [&](const QQuickItem* stop) {
             const auto* choice = qobject_cast<const Button*>(target);
             return stop == target || target->isAncestorOf(stop) ||
                    (choice && choice->property("exclusive").toBool() &&
-                    stop->parentItem() == target->parentItem());
+                    stop->parentItem() == target->parentItem()) ||
+                   (listOf(target) && listOf(target) == listOf(stop));
         });
     };
     QStringList unreached;

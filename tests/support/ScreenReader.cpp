@@ -86,13 +86,40 @@ void ScreenReader::Type(const QString& text) const {
 }
 
 void ScreenReader::TabTo(const QString& name) const {
-    constexpr int MostStops = 80;
+    constexpr int MostStops = 200;
+    constexpr qint64 PageWaitMs = 2000;
+    const std::function<bool(const Json&)> holds = [&](const Json& node) {
+        if (node.value("name", "") == name.toStdString()) return true;
+        return std::ranges::any_of(node.value("children", Json::array()), holds);
+    };
+    const auto focusedName = [](const Json& tree) {
+        const auto focused = Focused(tree);
+        return focused ? focused->node.value("name", "") : std::string();
+    };
     for (int stop = 0; stop < MostStops; ++stop) {
         const Json tree = Tree();
-        if (const auto focused = Focused(tree);
-            focused && focused->node.value("name", "") == name.toStdString())
-            return;
-        Keys({"Tab"});
+        const auto focused = Focused(tree);
+        if (focused && focused->node.value("name", "") == name.toStdString()) return;
+        // A list is one stop: Down goes from row to row, and Tab into the row that holds the control.
+        if (!focused) {
+            Keys({"Tab"});
+            continue;
+        }
+        const std::vector<Json>& above = focused->above;
+        const auto list = std::ranges::find(above, std::string("list"),
+                                            [](const Json& node) { return node.value("role", ""); });
+        if (list == above.end() || holds(std::next(list) == above.end() ? focused->node : *std::next(list))) {
+            Keys({"Tab"});
+            continue;
+        }
+        const std::string row = focusedName(tree);
+        Keys({"Down"});
+        QElapsedTimer clock;
+        clock.start();
+        bool moved = false;
+        // At the end of the rows loaded, the next page may still come.
+        while (!(moved = focusedName(Tree()) != row) && clock.elapsed() < PageWaitMs) QThread::msleep(100);
+        if (!moved) Keys({"Tab"});
     }
     throw Failure("Tab never reached " + name + ". On view: " + Describe(Tree()));
 }

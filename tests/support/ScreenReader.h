@@ -26,8 +26,8 @@ public:
     void Keys(const QStringList& keys) const;
     /// Types the text into the control that has the focus.
     void Type(const QString& text) const;
-    /// Presses Tab until the control of that name has the focus; throws when a round of the window does not
-    /// reach it.
+    /// Presses Tab until the control of that name has the focus, and Down along a list's rows, which are one
+    /// Tab stop, until a row holds it; throws when a round of the window does not reach it.
     void TabTo(const QString& name) const;
     /// Runs the first action of the first control on view with that name, as a reader's double tap does.
     void Press(const QString& name) const;

@@ -34,6 +34,10 @@ KEYSYMS = {
     "Up": 0xFF52,
     "Right": 0xFF53,
     "Down": 0xFF54,
+    "Page_Up": 0xFF55,
+    "Page_Down": 0xFF56,
+    "Home": 0xFF50,
+    "End": 0xFF57,
     "at": 0x40,
     "period": 0x2E,
 }

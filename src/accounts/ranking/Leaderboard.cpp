@@ -1,10 +1,15 @@
 #include "accounts/ranking/Leaderboard.h"
 
+#include "platform/widgets/HeardText.h"
+#include "platform/widgets/RowItem.h"
 #include "shell/Screens.h"
 
 void Leaderboard::SpawnInParent(SceneObject* parent, QQmlComponent* rowTemplate) const {
     const SceneObject* row = parent->Spawn(rowTemplate);
-    if (const League* known = League::Get(league)) {
+    const League* known = League::Get(league);
+    RowItem::Tell(row, {QString::number(order), username, known ? known->name : QString(),
+                        HeardText::Count(points, "point")});
+    if (known) {
         row->Find<Graphic>("Rank")->SetColor(ParseHtmlColor(known->color));
         row->Find<Label>("Rank/RankText")->SetText(known->name);
     }

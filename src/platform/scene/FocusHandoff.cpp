@@ -29,8 +29,12 @@ QQuickItem* Neighbour(QQuickItem* going) {
         const qsizetype place = siblings.indexOf(inner);
         for (qsizetype index = place + 1; index < siblings.size(); ++index)
             if (QQuickItem* found = StopWithin(siblings[index], false)) return found;
+        // A stop that holds others, as a list's row, is taken whole.
         for (qsizetype index = place - 1; index >= 0; --index)
-            if (QQuickItem* found = StopWithin(siblings[index], true)) return found;
+            if (QQuickItem* found = FocusHandoff::IsStop(siblings[index]) && IsDrawn(siblings[index])
+                                        ? siblings[index]
+                                        : StopWithin(siblings[index], true))
+                return found;
     }
     return nullptr;
 }

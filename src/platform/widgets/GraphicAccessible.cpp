@@ -1,6 +1,8 @@
 #include "platform/widgets/GraphicAccessible.h"
 
 #include "platform/widgets/Dropdown.h"
+#include "platform/widgets/Graphic.h"
+#include "platform/widgets/RowItem.h"
 
 namespace {
 
@@ -86,6 +88,9 @@ int GraphicAccessible::indexOfChild(const QAccessibleInterface* child) const {
 }
 
 QString GraphicAccessible::text(QAccessible::Text type) const {
+    // A row's texts are heard in it: read when asked, as its builder fills it after it is made.
+    if (const auto* row = qobject_cast<const RowItem*>(control); row && type == QAccessible::Name)
+        return row->HeardName();
     return quick->text(type);
 }
 

@@ -59,3 +59,14 @@ QString HeardText::Of(const QString& plainText, const QStringList& units) {
     }
     return heard.simplified();
 }
+
+QString HeardText::Whole(qint64 number) {
+    constexpr int Group = 3;
+    QString digits = QString::number(std::abs(number));
+    for (qsizetype at = digits.size() - Group; at > 0; at -= Group) digits.insert(at, ' ');
+    return number < 0 ? '-' + digits : digits;
+}
+
+QString HeardText::Count(qint64 number, const QString& noun) {
+    return Whole(number) + ' ' + Counted(noun, static_cast<double>(number));
+}

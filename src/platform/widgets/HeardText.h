@@ -16,4 +16,9 @@ QString Of(const QString& plainText, const QStringList& units);
 /// "ananas" stays.
 QString Counted(const QString& noun, double count);
 
+/// A whole number as it is said, its thousands set apart: 15300 is "15 300".
+QString Whole(qint64 number);
+/// The number said whole with what it counts: "15 300 points".
+QString Count(qint64 number, const QString& noun);
+
 }  // namespace HeardText

@@ -3,6 +3,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/HeardText.h"
 #include "platform/widgets/RichText.h"
+#include "platform/widgets/RowItem.h"
 
 namespace {
 constexpr double SpriteToFontRatio = 1.2;
@@ -13,6 +14,9 @@ const QString DefaultSpriteUnit = QStringLiteral("banane");
 
 Label::Label(QQuickItem* parent) : Graphic(parent), spriteArt(DefaultSprite) {
     connect(this, &Label::textChanged, this, &Label::styledTextChanged);
+    connect(this, &Graphic::takesTapsChanged, this, [this] {
+        if (inRow) emit toldChanged();
+    });
     connect(this, &Label::styleChanged, this, &Label::styledTextChanged);
 }
 
@@ -41,8 +45,12 @@ void Label::itemChange(ItemChange change, const ItemChangeData& data) {
 void Label::FindTeller() {
     if (qobject_cast<Button*>(this)) return;
     Button* found = nullptr;
-    for (QQuickItem* item = parentItem(); item && !found; item = item->parentItem())
+    bool row = false;
+    for (QQuickItem* item = parentItem(); item && !found && !row; item = item->parentItem()) {
         found = qobject_cast<Button*>(item);
+        row = qobject_cast<RowItem*>(item);
+    }
+    if (std::exchange(inRow, row) != row && !found) emit toldChanged();
     SetTeller(found);
 }
 

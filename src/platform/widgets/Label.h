@@ -29,7 +29,7 @@ class Label : public Graphic {
     Q_PROPERTY(QString heardText READ HeardText NOTIFY styledTextChanged)
     /// The height of the wrapped text, which becomes the implicit height.
     Q_PROPERTY(double textHeight READ TextHeight WRITE SetTextHeight)
-    /// Whether a button around it tells its text.
+    /// Whether a button around it tells its text, or the row of a list that it lies in, unless it is a link.
     Q_PROPERTY(bool told READ IsTold NOTIFY toldChanged)
 
 public:
@@ -44,7 +44,7 @@ public:
     QString PlainText() const;
     QString HeardText() const;
 
-    bool IsTold() const { return teller; }
+    bool IsTold() const { return teller || (inRow && !TakesTaps()); }
     /// The button that tells this text, if any.
     const Label* Teller() const { return teller; }
 
@@ -71,6 +71,8 @@ private:
     QPointer<Label> teller;
     /// As a button, the texts that it tells, which forget it as it is destroyed.
     QList<QPointer<Label>> told;
+    /// It lies in a row of a list, outside any button.
+    bool inRow = false;
     double textHeight = 0;
     QString text, spriteArt, unit;
     QStringList units;

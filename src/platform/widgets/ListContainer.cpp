@@ -1,5 +1,6 @@
 #include "platform/widgets/ListContainer.h"
 
+#include <QKeyEvent>
 #include <QQmlInfo>
 #include <algorithm>
 #include <span>
@@ -8,6 +9,7 @@
 #include "platform/loop/Loop.h"
 #include "platform/scene/FocusHandoff.h"
 #include "platform/services/Heap.h"
+#include "platform/widgets/MyScrollView.h"
 #include "platform/widgets/RowItem.h"
 
 namespace {
@@ -81,6 +83,7 @@ void ListContainer::SetRowWidth(double width) {
 }
 
 void ListContainer::Clear() {
+    current = 0;
     for (const Entry& entry : std::exchange(entries, {})) delete entry.standIn;
     built = {};
     DestroyChildren({Placeholder});
@@ -109,6 +112,11 @@ void ListContainer::Refill(const std::function<void()>& fill) {
     Clear();
     fill();
     if (!held) return;
+    // Laid out first, so that the view that brings the focus in scrolls to where the row now lies, and keeps
+    // it built.
+    for (QQuickItem* item = entries.empty() ? this : entries.front().Item()->parentItem(); item;
+         item = item->parentItem())
+        item->ensurePolished();
     SceneObject* row = entries.empty() ? nullptr : entries[std::min<size_t>(place, entries.size() - 1)].row;
     QQuickItem* target = row ? FocusHandoff::FirstStopIn(row) : nullptr;
     if (auto* same = row && !control.isEmpty() ? row->findChild<QQuickItem*>(control) : nullptr;
@@ -162,7 +170,12 @@ size_t ListContainer::FirstAfter(double bottom) const {
 }
 
 void ListContainer::Prune() {
+    const SceneObject* focused = current < entries.size() ? entries[current].row.data() : nullptr;
     std::erase_if(entries, IsGone);
+    const auto kept =
+        std::ranges::find(entries, focused, [](const Entry& entry) { return entry.row.data(); });
+    current = focused && kept != entries.end() ? kept - entries.begin()
+                                               : std::min(current, entries.empty() ? 0 : entries.size() - 1);
     built = {0, entries.size()};
 }
 
@@ -231,4 +244,90 @@ bool ListContainer::Rebuild(Entry& entry) {
     delete entry.standIn;
     entry.row = row;
     return true;
+}
+
+QQuickItem* ListContainer::StopOf(QQuickItem* item) {
+    if (item->activeFocusOnTab()) return item;
+    for (QQuickItem* child : item->childItems())
+        if (child->isVisible() && child->isEnabled())
+            if (QQuickItem* found = StopOf(child)) return found;
+    return nullptr;
+}
+
+ListContainer* ListContainer::Of(const QQuickItem* row) {
+    if (!qobject_cast<const RowItem*>(row)) return nullptr;
+    for (QQuickItem* above = row->parentItem(); above; above = above->parentItem())
+        if (auto* list = qobject_cast<ListContainer*>(above)) return list;
+    return nullptr;
+}
+
+std::optional<size_t> ListContainer::EntryHolding(const QQuickItem* item) const {
+    const RowItem* row = RowItem::Around(item);
+    if (!row) return std::nullopt;
+    const auto found = std::ranges::find(entries, row, [](const Entry& entry) { return entry.row.data(); });
+    if (found == entries.end()) return std::nullopt;
+    return found - entries.begin();
+}
+
+void ListContainer::itemChange(ItemChange change, const ItemChangeData& value) {
+    SceneObject::itemChange(change, value);
+    if (change != ItemSceneChange) return;
+    disconnect(focusChanges);
+    if (value.window)
+        focusChanges =
+            connect(value.window, &QQuickWindow::activeFocusItemChanged, this, &ListContainer::FollowFocus);
+}
+
+void ListContainer::FollowFocus() {
+    if (const auto held = EntryHolding(window()->activeFocusItem())) current = *held;
+}
+
+QQuickItem* ListContainer::EntryStop() {
+    if (entries.empty()) return nullptr;
+    current = std::min(current, entries.size() - 1);
+    Entry& entry = entries[current];
+    if (!entry.row && !(entry.standIn && Rebuild(entry))) return nullptr;
+    // Among the built ones, so that the list gives it back once it is far.
+    built = built.first == built.second
+                ? std::pair{current, current + 1}
+                : std::pair{std::min(built.first, current), std::max(built.second, current + 1)};
+    return StopOf(entry.row);
+}
+
+bool ListContainer::FocusEntry(size_t index) {
+    current = index;
+    QQuickItem* stop = EntryStop();
+    if (!stop) return false;
+    stop->forceActiveFocus(Qt::TabFocusReason);
+    return true;
+}
+
+std::optional<size_t> ListContainer::Moved(const QKeyEvent& key, size_t from) const {
+    const size_t last = entries.size() - 1;
+    const auto columns = static_cast<size_t>(std::max(1, property("columns").toInt()));
+    const auto* scroller = FindInParents<MyScrollView>();
+    const double view = scroller ? scroller->height() : window()->height();
+    const QQuickItem* item = entries[from].Item();
+    switch (key.key()) {
+        case Qt::Key_Down: return std::min(from + columns, last);
+        case Qt::Key_Up: return from >= columns ? from - columns : 0;
+        case Qt::Key_Right: return columns > 1 ? std::min(from + 1, last) : std::optional<size_t>();
+        case Qt::Key_Left: return columns > 1 && from > 0 ? from - 1 : std::optional<size_t>();
+        case Qt::Key_Home: return 0;
+        case Qt::Key_End: return last;
+        // The last row that begins within a view below this one's top, or the first that ends within one
+        // above.
+        case Qt::Key_PageDown:
+            return std::clamp(FirstAfter(item->y() + view) - 1, std::min(from + 1, last), last);
+        case Qt::Key_PageUp:
+            return std::min(FirstReaching(item->y() + item->height() - view), from > 0 ? from - 1 : 0);
+        default: return std::nullopt;
+    }
+}
+
+void ListContainer::keyPressEvent(QKeyEvent* event) {
+    const auto from = EntryHolding(window()->activeFocusItem());
+    const auto to = from ? Moved(*event, *from) : std::nullopt;
+    event->setAccepted(to.has_value());
+    if (to && *to != *from) FocusEntry(*to);
 }

@@ -15,6 +15,10 @@
 /// (a like, an opened text, an accepted vote) must be kept where copies of the record share it. A record
 /// that then builds nothing leaves the list; a clip keeps its place there too (`VideoPlayer::KeepPlaceIn`).
 /// Every row is a `RowItem`, whose rules the list checks.
+///
+/// It is one stop of the window's Tab order (`ListKeys`): Tab enters it at the row last focused, or its
+/// first. The arrows move row by row (and cell by cell in a grid), Page Up and Down by a view, Home and End
+/// to its ends, building the row they reach; the view brings it in.
 class ListContainer : public SceneObject {
     Q_OBJECT
     QML_ELEMENT
@@ -61,6 +65,11 @@ public:
     /// Whether `item` lies in one of the last rows, where the keyboard's focus is near the list's end.
     Q_INVOKABLE bool isNearEnd(const QQuickItem* item) const;
 
+    /// The list that `row` is a row of, if any.
+    static ListContainer* Of(const QQuickItem* row);
+    /// Where Tab enters the list: the row last focused, or its first, built if need be; none without rows.
+    QQuickItem* EntryStop();
+
     /// Builds the rows that overlap `onView`, and a few of those near it; gives back the far ones. Returns
     /// the rows that are built, which are all near the view: it looks at those and the ones coming near
     /// only, whatever the length of the list. `onView` is in the coordinates of the rows' parent.
@@ -82,6 +91,8 @@ signals:
 
 protected:
     void PrepareSpawned(QQuickItem* row) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
     /// A record's own key among the list's rows, its kind included; none for a record without an id.
@@ -123,6 +134,16 @@ private:
     bool Rebuild(Entry& entry);
     SceneObject* Build(const Builder& build);
     void Fit(QQuickItem* row) const;
+    /// The entry whose row holds `item`; none when no row does.
+    std::optional<size_t> EntryHolding(const QQuickItem* item) const;
+    /// The entry that `key` moves the focus to from entry `from`; none for a key that moves nothing.
+    std::optional<size_t> Moved(const QKeyEvent& key, size_t from) const;
+    /// The first Tab stop at or within `item`, drawn or not, that it holds: a row, or the tile that it is.
+    static QQuickItem* StopOf(QQuickItem* item);
+    /// Puts the keyboard's focus on the entry's row, built if need be.
+    bool FocusEntry(size_t index);
+    /// Remembers the row that the keyboard's focus is in, where Tab comes back.
+    void FollowFocus();
 
     double RowWidth() const { return rowWidth; }
     void SetRowWidth(double width);
@@ -136,6 +157,9 @@ private:
     bool building = false;
     double rowWidth = 0;
     bool loading = false;
+    /// The entry last focused, where Tab enters the list.
+    size_t current = 0;
+    QMetaObject::Connection focusChanges;
     /// The repeats refused meanwhile, while `RefusingRepeats` runs.
     std::optional<int> repeats;
 };

@@ -1,8 +1,10 @@
 #include "platform/widgets/RowItem.h"
 
+#include <QKeyEvent>
 #include <QQmlInfo>
 
 #include "platform/video/VideoPlayer.h"
+#include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
 
 namespace {
@@ -23,7 +25,57 @@ const QQuickItem* Outside(const QQuickItem* row, const QQuickItem* item, const Q
     return nullptr;
 }
 
+/// The texts that the row tells, as they lie in it: the labels that no button inside tells and that take no
+/// tap.
+void CollectTold(const QQuickItem* item, std::vector<const Label*>& found) {
+    for (const QQuickItem* child : item->childItems()) {
+        if (!child->isVisible() || qobject_cast<const Button*>(child)) continue;
+        if (const auto* label = qobject_cast<const Label*>(child);
+            label && label->IsTold() && !label->Teller())
+            found.push_back(label);
+        CollectTold(child, found);
+    }
+}
+
 }  // namespace
+
+RowItem* RowItem::Around(const QQuickItem* item) {
+    for (auto* above = const_cast<QQuickItem*>(item); above; above = above->parentItem())
+        if (auto* row = qobject_cast<RowItem*>(above)) return row;
+    return nullptr;
+}
+
+QString RowItem::HeardName() const {
+    if (!heard.isEmpty()) return heard;
+    std::vector<const Label*> labels;
+    CollectTold(this, labels);
+    const auto place = [this](const Label* label) {
+        const QPointF at = label->mapToItem(this, QPointF());
+        return std::pair{at.y(), at.x()};
+    };
+    std::ranges::stable_sort(labels, {}, place);
+    QStringList texts;
+    for (const Label* label : labels)
+        if (QString text = label->HeardText().trimmed(); !text.isEmpty()) texts << text;
+    return texts.join(", ");
+}
+
+void RowItem::Tell(const QQuickItem* built, QStringList parts) {
+    parts.removeAll(QString());
+    if (auto* row = const_cast<RowItem*>(qobject_cast<const RowItem*>(built))) row->heard = parts.join(", ");
+}
+
+void RowItem::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool activates = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    // A row that is one card does what a tap on it does.
+    if (auto* card = qobject_cast<Graphic*>(body.data());
+        activates && hasActiveFocus() && card && card->TakesTaps()) {
+        card->Click();
+        return event->accept();
+    }
+    Graphic::keyPressEvent(event);
+}
 
 void RowItem::Cull(QQuickItem* item, bool culled) {
     if ((item->opacity() == 0) == culled) return;

@@ -1,6 +1,8 @@
 #include "rewards/friends/Friend.h"
 
 #include "games/duel/DuelPanel.h"
+#include "platform/widgets/HeardText.h"
+#include "platform/widgets/RowItem.h"
 #include "rewards/friends/AcceptRefuseModal.h"
 #include "shell/Screens.h"
 #include "shell/link/Settlement.h"
@@ -49,7 +51,9 @@ void Invite(QObject* host, const QString& friendId) {
 
 void Friend::SpawnInParent(SceneObject* parent, QQmlComponent* rowTemplate) const {
     const SceneObject* row = parent->Spawn(rowTemplate);
-    if (const League* known = League::Get(league)) {
+    const League* known = League::Get(league);
+    RowItem::Tell(row, {username, known ? known->name : QString(), HeardText::Count(points, "point")});
+    if (known) {
         row->Find<Graphic>("ImageColor")->SetColor(ParseHtmlColor(known->color));
         row->Find<Label>("ImageColor/LeagueText")->SetText(known->name);
     }

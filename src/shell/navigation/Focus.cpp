@@ -5,6 +5,7 @@
 #include <QQuickWindow>
 
 #include "platform/scene/Input.h"
+#include "platform/widgets/ListKeys.h"
 #include "shell/navigation/Layer.h"
 
 namespace Focus {
@@ -106,7 +107,7 @@ QQuickItem* Next(QQuickItem* scope, QQuickItem* from, bool forward) {
     // The window's Tab chain is a ring over every control; the scope's controls are the part of it inside.
     QQuickItem* item = IsInside(from, scope) ? from : scope;
     QQuickItem* firstOutside = nullptr;
-    for (int step = 0; step < StepLimit && (item = item->nextItemInFocusChain(forward)); ++step) {
+    for (int step = 0; step < StepLimit && (item = ListKeys::Step(item, forward)); ++step) {
         if (item != scope && IsInside(item, scope)) return item;
         if (item == from || item == firstOutside) return nullptr;
         if (!firstOutside) firstOutside = item;
