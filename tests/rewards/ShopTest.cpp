@@ -88,6 +88,21 @@ TEST_F(ShopTest, AReplyActsOnlyOnTheShowingThatAskedAndThePurchaseStaysLockedMea
     EXPECT_EQ(analytics->Events("product_bought").at(0).at("product_bought_product_id"), "echarpe");
 }
 
+TEST_F(ShopTest, APurchaseUnderWayKeepsTheKeyboardOnItsButtonAndASecondEnterDoesNothing) {
+    SetSpace();
+    Gui().ShowModal<ProductModal>(FromJson<Products>(Product("maillot", "40")));
+    Draw();
+    QQuickItem* buy = Find("Acheter");
+    buy->forceActiveFocus(Qt::TabFocusReason);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Window()->activeFocusItem(), buy) << "the focus left the purchase while it waits";
+    Press(Qt::Key_Return);
+    EXPECT_TRUE(IsVisible("ProductModal/maillot")) << "a second Enter closed the purchase under way";
+    EXPECT_EQ(socket->Count("api:buypartnerproduct"), 1);
+    socket->Reply("api:buypartnerproduct", {{"success", true}, {"message", "Merci"}});
+    EXPECT_FALSE(IsVisible("ProductModal"));
+}
+
 TEST_F(ShopTest, ACodeTakesTheGreenOrTheColourOfTheSpaceThatSoldIt) {
     Gui().ShowShoppingPanel();
     http->Reply("getuserproducts", {{"products",

@@ -17,8 +17,11 @@ InFlight::Token InFlight::Hold(std::function<void()> onLanded) {
 }
 
 InFlight::Token InFlight::Hold(Button* button) {
-    button->SetInteractable(false);
-    return Hold([button = QPointer(button)] {
+    // The button waits rather than goes: it keeps the keyboard's focus, so that a second Enter meets the
+    // locked purchase and not the way out beside it.
+    // A later showing may have locked it meanwhile: it is unlocked too.
+    return Hold([button = QPointer(button), wait = button->Wait()]() mutable {
+        wait.reset();
         if (button) button->SetInteractable(true);
     });
 }

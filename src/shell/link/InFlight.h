@@ -21,7 +21,7 @@ public:
 
     /// `onLanded` runs when the last copy of the token is gone.
     Token Hold(std::function<void()> onLanded = {});
-    /// Locks `button` until then.
+    /// Locks `button` until then: it waits, and keeps the focus.
     Token Hold(Button* button);
 
 private:
