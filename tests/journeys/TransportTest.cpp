@@ -288,10 +288,7 @@ TEST_F(Journey, AServerWhoseCertificateIsRefusedIsSaidNotToAnswer) {
         "node",
         QStringList{SOURCE_DIR "/tests/support/echo-server.js", "socket.io", "0"} + SelfSignedCertificate());
     const QString address = "https://127.0.0.1:" + port;
-    QFile record(server.AssetsFolder() + "/environments/LOCAL.json");
-    ASSERT_TRUE(record.open(QIODevice::WriteOnly));
-    record.write(PrintJson({{"HTTP_ENDPOINT", address + "/api"}, {"SOCKET_IO_ENDPOINT", address}}).toUtf8());
-    record.close();
+    server.LinkThrough(address, address);
     Preferences store(PersistentDataPath() + "/preferences.json");
     store.SetString("configuration", R"({"accept": true, "appToken": "jeton", "appUUID": "u1"})");
     store.Save();
