@@ -174,6 +174,76 @@ TEST_F(FrozenServer, EveryChangeThatCannotLeaveThePhoneEndsNotMadeWithinItsPatie
     }
 }
 
+TEST_F(FrozenServer, EveryChangeWrittenOnADeadLinkEndsWithinItsPatienceAndIsSettledWhenTheLinkIsBack) {
+    const QStringList unawaited{"enter-namespace", "announcements-viewed", "forgot",
+                                "view-regie",      "api:cancelinviteduel", "api:notif-on",
+                                "api:notif-off",   "api:duel-leavequeue"};
+    for (const Exchange& exchange : exchanges) {
+        const QString name = WireName(exchange.name);
+        if (exchange.kind != Exchange::Request || EffectOf(name) != Effect::Change ||
+            unawaited.contains(name) || name.contains("-ready-") || name.contains("-answer-") ||
+            name.contains("-leave-"))
+            continue;
+        SCOPED_TRACE(qPrintable(name));
+        Config().ClearCredentials();
+        SignIn();
+        Settle();
+        const bool overSocket = name.startsWith("api:");
+        toasts.clear();
+        const int tapsBefore = Taps();
+        const Seconds tapped = Loop::Get().RealTime();
+        exchange.provoke();
+        AnswerAllBut(name, true);
+        ASSERT_EQ(Sent(name), 1);
+        // A like shows at once, and a ball is thrown, not tapped.
+        const bool locks = !name.startsWith("like-") && name != "ar-useball";
+        const QPointer<Graphic> control = Taps() > tapsBefore && locks ? TappedControl() : nullptr;
+
+        // Written whole, then the network dies: nothing passes either way, and nothing is closed.
+        std::optional<FakeHttp::Request> written;
+        if (overSocket) {
+            socket->Take(name);
+            socket->SetConnected(false);
+        } else {
+            written = http->Take(name);
+            EXPECT_LE(written->patience, ChangePatience) << "no longer than the change's patience";
+        }
+        const auto deadLink = [&] {
+            if (written && Loop::Get().RealTime() >= tapped + written->patience)
+                std::exchange(written, std::nullopt)->Lose();
+            if (overSocket)
+                AnswerAllBut(name, true);
+            else
+                while (!http->pending.empty())
+                    http->pending.front().GiveNoResponse(), http->pending.pop_front();
+        };
+        for (Seconds spent = 1s; spent < ChangePatience; spent += 1s) {
+            deadLink();
+            Advance(1s);
+        }
+        if (control && control->IsActive())
+            EXPECT_FALSE(control->IsInteractable()) << "it waits its patience";
+        EXPECT_FALSE(toasts.contains(UserRefresh::ToldNotRefreshed)) << qPrintable(toasts.join(" | "));
+        for (int second = 0; second < 2; ++second) deadLink(), Advance(1s);
+        EXPECT_TRUE(toasts.contains(UserRefresh::ToldNotRefreshed)) << qPrintable(toasts.join(" | "));
+        EXPECT_FALSE(Busy().IsShown() && !Busy().IsCancellable()) << "no overlay is left that none can close";
+        if (control && control->IsActive())
+            EXPECT_TRUE(control->IsInteractable()) << "free at its patience's end";
+
+        // The link is back: the record tells, and the screen says how it ended.
+        const qsizetype told = toasts.size();
+        if (overSocket) socket->SetConnected(true);
+        Advance(5s);
+        AnswerAllBut(name);
+        Advance();
+        AnswerAllBut(name);
+        EXPECT_GT(toasts.size(), told) << "its truth is told once the link is back";
+        EXPECT_EQ(Sent(name), 0) << "never sent again";
+        Settle();
+        GoHome();
+    }
+}
+
 TEST_F(FrozenServer, EveryChangeWhoseReplyIsLostEndsAsTheServerEndedIt) {
     enum class Ending { Done, NotDone, CannotTell };
     using Samples::ContestOf, Samples::ListOf, Samples::QuestionOf;

@@ -40,9 +40,15 @@ public:
     enum class Connection { Kept, Fresh };
     /// How long a request may go without a byte from the server before it is given up, unless said otherwise.
     static constexpr Seconds UsualPatience = 30s;
+    /// How long a connection may take to be made and carry the request, as mobile clients allow: a request
+    /// that has not left by then is given up as surely never sent.
+    static constexpr Seconds ConnectBound = 20s;
 
     virtual ~HttpTransport() = default;
     virtual void Post(const QUrl& url, const QByteArray& contentType, const QByteArray& body,
                       Seconds patience, Connection connection, Completion done) = 0;
     virtual void Get(const QUrl& url, Completion done) = 0;
+    /// The network may have changed (a connection broke, the socket connected again, the system said so):
+    /// no connection opened ahead of now is used for a post.
+    virtual void DropSpares() {}
 };
