@@ -4,7 +4,8 @@
 //   pass        passes every byte, including those held while it was a black hole
 //   refuse      refuses new connections; open ones go on as they were
 //   reset       resets every open connection, and each new one as soon as it is taken
-//   blackhole   takes connections and closes nothing, but passes no byte either way
+//   blackhole   takes connections and closes nothing, but passes no byte either way; what the app wrote on a
+//               connection that it closes meanwhile is lost with it, as after a reset
 //   count       answers the number of connections taken so far
 // Each event is logged on its standard error with the seconds since it started.
 const net = require('net');
@@ -18,29 +19,39 @@ let mode = 'pass';
 let taken = 0;
 const pairs = new Set();
 
+// While held, what the app writes waits here, and what the server writes waits in the system's buffers.
 const hold = (pair) => {
   pair.held = true;
-  pair.app.pause();
   pair.server.pause();
 };
+// What the app gave up on while the network was dead never reaches the server, as when its connection
+// is reset: the server's side is closed instead.
 const release = (pair) => {
   pair.held = false;
-  pair.app.resume();
-  pair.server.resume();
+  if (pair.appEnded) {
+    pairs.delete(pair);
+    return pair.server.destroy();
+  }
+  if (pair.serverFailed) return pair.app.resetAndDestroy();
+  for (const bytes of pair.waiting.splice(0)) pair.server.write(bytes);
+  return pair.server.resume();
 };
 const reset = (pair) => {
   pair.app.resetAndDestroy();
   pair.server.destroy();
 };
 
-// Bytes wait in the system's buffers while the pair is held, or while the other side reads slowly.
-const forward = (from, to, pair) => {
+const forward = (from, to, pair, fromApp) => {
   from.on('data', (bytes) => {
-    if (to.write(bytes)) return;
+    if (fromApp && pair.held) return pair.waiting.push(bytes);
+    if (to.write(bytes)) return true;
     from.pause();
-    to.once('drain', () => pair.held || from.resume());
+    return to.once('drain', () => (pair.held && !fromApp) || from.resume());
   });
-  from.on('end', () => to.end());
+  from.on('end', () => {
+    if (fromApp && pair.held) pair.appEnded = true;
+    else to.end();
+  });
 };
 
 const take = (app) => {
@@ -52,17 +63,17 @@ const take = (app) => {
     return;
   }
   const server = net.connect({ port: target, host: '127.0.0.1', allowHalfOpen: true });
-  const pair = { app, server, held: false };
+  const pair = { app, server, held: false, waiting: [], appEnded: false, serverFailed: false };
   pairs.add(pair);
-  forward(app, server, pair);
-  forward(server, app, pair);
+  forward(app, server, pair, true);
+  forward(server, app, pair, false);
   // A reset on one side resets the other.
-  app.on('error', () => server.destroy());
-  server.on('error', () => app.resetAndDestroy());
+  app.on('error', () => (pair.held ? (pair.appEnded = true) : server.destroy()));
+  server.on('error', () => (pair.held ? (pair.serverFailed = true) : app.resetAndDestroy()));
   app.on('close', () => {
-    pairs.delete(pair);
-    server.destroy();
-    log(`connection ${number} closed`);
+    if (pair.held) pair.appEnded = true;
+    else pairs.delete(pair), server.destroy();
+    log(`connection ${number} closed by the app`);
   });
   if (mode === 'blackhole') hold(pair);
 };
