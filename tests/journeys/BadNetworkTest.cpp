@@ -1,10 +1,27 @@
+#include <QElapsedTimer>
 #include <QTest>
 
+#include "platform/widgets/Graphic.h"
+#include "shell/link/Effects.h"
+#include "shell/link/UserRefresh.h"
 #include "support/RelayedJourney.h"
 
 namespace {
 
-class BadNetwork : public RelayedJourney {};
+/// Journeys on a network that goes bad. A change's patience is a minute here, past the socket's own notice
+/// of a dead link (its server's ping interval and timeout), so that a case takes a minute and not three.
+class BadNetwork : public RelayedJourney {
+protected:
+    static constexpr Seconds Patience = 60s;
+    /// How long past its patience a change may take to end.
+    static constexpr qint64 LeewayMs = 10'000;
+
+    BadNetwork() {
+        ChangePatience = Patience;
+        patience = 2 * Patience;
+    }
+    ~BadNetwork() override { ChangePatience = std::chrono::minutes(3); }
+};
 
 TEST_F(BadNetwork, EachLinkGoesThroughItsRelayWhichCanCutIt) {
     Launch();
@@ -22,5 +39,65 @@ TEST_F(BadNetwork, EachLinkGoesThroughItsRelayWhichCanCutIt) {
     socket.Pass();
     WaitFor([] { return Socket().Link().IsConnected(); }, "the socket back");
 }
+
+/// A change of each kind, tapped as its link becomes a black hole.
+struct Change {
+    const char* name;
+    /// Its request, as the server logs it.
+    const char* request;
+    bool overSocket;
+    /// From the hub, what brings its control on view.
+    std::function<void(BadNetwork&)> open;
+    const char* control;
+    /// What the player reads once the link is back and the record has told.
+    const char* truth;
+};
+
+class ThroughABlackHole : public BadNetwork, public testing::WithParamInterface<Change> {};
+
+TEST_P(ThroughABlackHole, TheChangeEndsWithinItsPatienceAndItsTruthIsToldOnceTheLinkIsBack) {
+    const Change& change = GetParam();
+    Launch();
+    SignIn();
+    change.open(*this);
+    Relay& link = change.overSocket ? socket : http;
+    link.BlackHole();
+    QElapsedTimer waited;
+    waited.start();
+    Tap(change.control);
+
+    WaitForToast(UserRefresh::ToldNotRefreshed);
+    EXPECT_LE(waited.elapsed(),
+              std::chrono::duration_cast<std::chrono::milliseconds>(Patience).count() + LeewayMs);
+    EXPECT_TRUE(Find<Graphic>(change.control)->IsInteractable()) << "its control is free";
+    EXPECT_FALSE(Busy().IsShown() && !Busy().IsCancellable()) << "no overlay is left that none can close";
+
+    link.Pass();
+    WaitForToast(change.truth);
+    EXPECT_THAT(server.Requests(change.request), testing::IsEmpty()) << "lost with its connection";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKind, ThroughABlackHole,
+    testing::Values(Change{"SocketWithAReply", "api:convert-banana", true,
+                           [](BadNetwork& journey) {
+                               journey.Tap("Boutique");
+                               journey.Tap("Convertir mes bananes");
+                               journey.Tap("OnConvertUp");
+                           },
+                           "Convertir", "La conversion n'a pas été faite. Vous pouvez réessayer."},
+                    Change{"HttpWithAReply", "shop-usepromo", false,
+                           [](BadNetwork& journey) {
+                               journey.Tap("Boutique");
+                               journey.Type("codePromo", "BANANE10");
+                           },
+                           "Valider", "Votre code n'a pas été activé. Vous pouvez réessayer."},
+                    Change{"SocketWithNoReply", "api:notif-off", true,
+                           [](BadNetwork& journey) {
+                               journey.Tap("ShowMenu");
+                               journey.WaitForVisible("GlobalDTRightMenuST");
+                           },
+                           "Alertes en direct", UserRefresh::ToldSignedIn}),
+    [](const testing::TestParamInfo<Change>& info) { return std::string(info.param.name); });
 
 }  // namespace
