@@ -100,4 +100,53 @@ INSTANTIATE_TEST_SUITE_P(
                            "Alertes en direct", UserRefresh::ToldSignedIn}),
     [](const testing::TestParamInfo<Change>& info) { return std::string(info.param.name); });
 
+/// A change whose link refuses every connection, or resets each as soon as it is taken. A post written on a
+/// connection reset just after may have been read or not, as far as the app can know: it is not here.
+struct NeverLeft {
+    const char* name;
+    bool overSocket;
+    bool reset;
+};
+
+class ThatNeverLeft : public BadNetwork, public testing::WithParamInterface<NeverLeft> {};
+
+TEST_P(ThatNeverLeft, AChangeIsToldNotDoneInItsScreensWordsWithinItsPatience) {
+    const NeverLeft& failure = GetParam();
+    Launch();
+    SignIn();
+    Tap("Boutique");
+    const QString control = failure.overSocket ? "Convertir" : "Valider";
+    if (failure.overSocket) {
+        Tap("Convertir mes bananes");
+        Tap("OnConvertUp");
+    } else {
+        Type("codePromo", "BANANE10");
+    }
+    Relay& link = failure.overSocket ? socket : http;
+    failure.reset ? link.Reset() : (link.Reset(), link.Refuse());
+    QElapsedTimer waited;
+    waited.start();
+    Tap(control);
+
+    WaitForToast(failure.overSocket ? "La conversion n'a pas été faite. Vous pouvez réessayer."
+                                    : "Votre code n'a pas été activé. Vous pouvez réessayer.");
+    EXPECT_LE(waited.elapsed(),
+              std::chrono::duration_cast<std::chrono::milliseconds>(Patience).count() + LeewayMs);
+    EXPECT_THAT(toasts.filter("perdue"), testing::IsEmpty()) << "surely never sent";
+    EXPECT_TRUE(Find<Graphic>(control)->IsInteractable());
+    link.Pass();
+    QTest::qWait(3'000);
+    EXPECT_THAT(server.Requests(failure.overSocket ? "api:convert-banana" : "shop-usepromo"),
+                testing::IsEmpty())
+        << "never sent later";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFailure, ThatNeverLeft,
+                         testing::Values(NeverLeft{"HttpRefused", false, false},
+                                         NeverLeft{"SocketRefused", true, false},
+                                         NeverLeft{"SocketReset", true, true}),
+                         [](const testing::TestParamInfo<NeverLeft>& info) {
+                             return std::string(info.param.name);
+                         });
+
 }  // namespace
