@@ -215,6 +215,40 @@ public:
     std::map<QByteArray, qint64> openedBefore;
 };
 
+TEST(HttpTransport, NoConnectionOpenedAheadIsTakenOnceTheNetworkMayHaveChanged) {
+    MuteServer nobody(MuteServer::Hangs::Never);
+    const QUrl gone(nobody.Address());
+    nobody.close();
+    struct Case {
+        const char* sign;
+        std::function<void(HttpClient&)> change;
+    };
+    for (const Case& c : {Case{"the app says so", [](HttpClient& http) { http.DropSpares(); }},
+                          Case{"another request failed", [&gone](HttpClient& http) {
+                                   bool failed = false;
+                                   http.Get(gone, [&](const HTTPOutcome&) { failed = true; });
+                                   QTest::qWaitFor([&] { return failed; }, 20'000);
+                               }}}) {
+        SCOPED_TRACE(c.sign);
+        ClosingServer server(5s, false);
+        HttpClient http;
+        std::map<QString, qint64> posted;
+        const auto post = [&](const QString& name) {
+            bool answered = false;
+            posted[name] = server.clock.elapsed();
+            http.Post(server.Address(name), "application/json", "{}", HttpTransport::UsualPatience,
+                      HttpTransport::Connection::Fresh,
+                      [&](const HTTPOutcome& outcome) { answered = outcome.response.has_value(); });
+            if (!QTest::qWaitFor([&] { return answered; }, 20'000)) throw Failure("No answer to " + name);
+        };
+        post("first");
+        QTest::qWait(300);
+        c.change(http);
+        post("second");
+        EXPECT_GE(server.openedBefore["second"], posted["second"]) << "its connection was opened for it";
+    }
+}
+
 TEST(HttpTransport,
      AChangeGoesOnAConnectionOpenedAheadWhileItIsYoungAndIsAnsweredThoughTheServerClosesIdleOnes) {
     using enum HttpTransport::Connection;
