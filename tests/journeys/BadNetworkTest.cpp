@@ -40,6 +40,23 @@ TEST_F(BadNetwork, EachLinkGoesThroughItsRelayWhichCanCutIt) {
     WaitFor([] { return Socket().Link().IsConnected(); }, "the socket back");
 }
 
+TEST_F(BadNetwork, ChangesApartTakeTheConnectionsOpenedAheadForThemWhileTheyAreYoung) {
+    Launch();
+    QTest::qWait(3'000);  // The start's own exchanges are over.
+    const int before = http.Connections();
+    constexpr int changes = 7;
+    int answered = 0;
+    for (int change = 0; change < changes; ++change) {
+        if (change > 0) QTest::qWait(2'000);  // Within the server's keep-alive of 5 s, halved.
+        Http().SendHTTPRequestAsJSON(
+            "announcements-viewed",
+            {{"announcementsUsed", "a" + QString::number(change)}, {"appUUID", Config().appUUID}}, &listener,
+            [&](const HTTPResponse&) { ++answered; });
+    }
+    WaitFor([&] { return answered == changes; }, "the answers");
+    EXPECT_LE(http.Connections() - before, changes + 1) << "one for each, and one opened ahead of each";
+}
+
 /// A change of each kind, tapped as its link becomes a black hole.
 struct Change {
     const char* name;
