@@ -215,6 +215,25 @@ public:
     std::map<QByteArray, qint64> openedBefore;
 };
 
+TEST(HttpTransport, ARequestWaitingForAChannelIsBoundedFromTheMomentItIsMade) {
+    MuteServer silent(MuteServer::Hangs::Never);
+    HttpClient http;
+    constexpr int channels = 6;  // Qt's, for one server.
+    int over = 0;
+    for (int busy = 0; busy < channels; ++busy)
+        http.Post(QUrl(silent.Address()), "application/json", "{}", 20s, HttpTransport::Connection::Kept,
+                  [&](const HTTPOutcome&) { ++over; });
+    std::optional<HTTPOutcome> queued;
+    QElapsedTimer waited;
+    waited.start();
+    http.Post(QUrl(silent.Address()), "application/json", "{}", 1s, HttpTransport::Connection::Kept,
+              [&](const HTTPOutcome& outcome) { queued = outcome; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return queued.has_value(); }, 30'000));
+    EXPECT_LT(waited.elapsed(), 5'000) << "it had its own bound while it waited for a channel";
+    EXPECT_FALSE(queued->mayHaveArrived);
+    EXPECT_EQ(over, 0);
+}
+
 TEST(HttpTransport, NoConnectionOpenedAheadIsTakenOnceTheNetworkMayHaveChanged) {
     MuteServer nobody(MuteServer::Hangs::Never);
     const QUrl gone(nobody.Address());
