@@ -215,6 +215,25 @@ public:
     std::map<QByteArray, qint64> openedBefore;
 };
 
+TEST(HttpTransport, AHandshakeThatHangsIsGivenUpWithinItsOwnBoundAsNeverSent) {
+    // It takes the connection and the greeting of the secure handshake, and never answers.
+    MuteServer silent(MuteServer::Hangs::Never);
+    HttpClient http;
+    std::optional<HTTPOutcome> outcome;
+    QElapsedTimer waited;
+    waited.start();
+    http.Post(QUrl(silent.Address().replace("http:", "https:")), "application/json", "{}",
+              std::chrono::minutes(3), HttpTransport::Connection::Kept,
+              [&](const HTTPOutcome& end) { outcome = end; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 60'000));
+    const auto bound =
+        std::chrono::duration_cast<std::chrono::milliseconds>(HttpTransport::ConnectBound).count();
+    EXPECT_GE(waited.elapsed(), bound - 1'000);
+    EXPECT_LT(waited.elapsed(), bound + 5'000);
+    EXPECT_FALSE(outcome->mayHaveArrived) << "surely never sent";
+    EXPECT_FALSE(silent.received.contains("POST")) << "nothing of it was written";
+}
+
 TEST(HttpTransport, ARequestWaitingForAChannelIsBoundedFromTheMomentItIsMade) {
     MuteServer silent(MuteServer::Hangs::Never);
     HttpClient http;

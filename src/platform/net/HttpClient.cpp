@@ -45,14 +45,12 @@ void Follow(QNetworkReply* reply, Seconds patience, HttpTransport::Completion do
         watchdog->Cancel();
         *watchdog = Loop::Get().AfterRealTime(reply, delay, [reply] { reply->abort(); });
     };
-    // From the moment it is made: waiting for a channel or a name's lookup counts.
-    restartWatchdog(patience);
+    // From the moment it is made, waiting for a channel, a name's lookup, a connection or a handshake has a
+    // bound of its own: past it, the request surely never left.
+    restartWatchdog(std::min(patience, HttpTransport::ConnectBound));
     // Until the whole request is written, the server cannot act on it.
     const auto left = std::make_shared<bool>(false);
     QObject::connect(reply, &QNetworkReply::requestSent, reply, [left] { *left = true; });
-    // A connection or handshake that hangs is given up sooner, its request surely not sent.
-    QObject::connect(reply, &QNetworkReply::socketStartedConnecting, reply,
-                     [=] { restartWatchdog(std::min(patience, HttpTransport::ConnectBound)); });
     QObject::connect(reply, &QNetworkReply::requestSent, reply, [=] { restartWatchdog(patience); });
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [=] { restartWatchdog(patience); });
     // Left unanswered, as a server that is away: the request fails, and is sent again.

@@ -9,7 +9,7 @@
 
 /// HTTP over Qt Network. Certificates are always verified: a refused one fails the request as a server
 /// that does not answer would (`RefusedCertificates`). A request is given up after its patience without a
-/// byte, counted from the moment it is made, and its connection after `ConnectBound`. A post is written
+/// byte once written, and after `ConnectBound` if it is not written by then. A post is written
 /// once: whether it is sent again is for the caller to say. A post that asks for a fresh connection is the
 /// only one written on it, and gets the one opened ahead for it while that is young enough, so that a burst
 /// of them pays one handshake; none is used once the network may have changed: after a request of this

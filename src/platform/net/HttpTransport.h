@@ -40,8 +40,9 @@ public:
     enum class Connection { Kept, Fresh };
     /// How long a request may go without a byte from the server before it is given up, unless said otherwise.
     static constexpr Seconds UsualPatience = 30s;
-    /// How long a connection may take to be made and carry the request, as mobile clients allow: a request
-    /// that has not left by then is given up as surely never sent.
+    /// How long a request may take to be written, from the moment it is made: waiting for a channel, the
+    /// name's lookup, the connection and its handshake, as mobile clients allow. One that has not left by
+    /// then is given up as surely never sent.
     static constexpr Seconds ConnectBound = 20s;
 
     virtual ~HttpTransport() = default;
