@@ -38,6 +38,34 @@ protected:
             }
         }
     }
+    /// Runs `step` for each change that the player waits for (not those sent without a reply, nor a
+    /// round's steps), signed in afresh, under a trace of its name; then goes home.
+    void ForEachAwaitedChange(const std::function<void(const Exchange&, const QString& name)>& step) {
+        for (const Exchange* exchange : AwaitedChanges()) {
+            const QString name = WireName(exchange->name);
+            SCOPED_TRACE(qPrintable(name));
+            Config().ClearCredentials();
+            SignIn();
+            Settle();
+            step(*exchange, name);
+            Settle();
+            GoHome();
+        }
+    }
+    std::vector<const Exchange*> AwaitedChanges() const {
+        const QStringList unawaited{"enter-namespace", "announcements-viewed", "forgot",
+                                    "view-regie",      "api:cancelinviteduel", "api:notif-on",
+                                    "api:notif-off",   "api:duel-leavequeue"};
+        std::vector<const Exchange*> awaited;
+        for (const Exchange& exchange : exchanges) {
+            const QString name = WireName(exchange.name);
+            if (exchange.kind == Exchange::Request && EffectOf(name) == Effect::Change &&
+                !unawaited.contains(name) && !name.contains("-ready-") && !name.contains("-answer-") &&
+                !name.contains("-leave-"))
+                awaited.push_back(&exchange);
+        }
+        return awaited;
+    }
     /// Whether the control shows a wait in place of its caption.
     static bool ShowsWait(QQuickItem* control) {
         const auto* dots = control->findChild<QQuickItem*>("LoadingDots");
@@ -128,20 +156,7 @@ TEST_F(FrozenServer, EveryChangeThePlayerStartsWaitsTakesNoSecondTapAndSaysSoAft
 }
 
 TEST_F(FrozenServer, EveryChangeThatCannotLeaveThePhoneEndsNotMadeWithinItsPatienceAndNeverLeavesLater) {
-    // Sent without a reply, or as a step of a round: nobody waits for them.
-    const QStringList unawaited{"enter-namespace", "announcements-viewed", "forgot",
-                                "view-regie",      "api:cancelinviteduel", "api:notif-on",
-                                "api:notif-off",   "api:duel-leavequeue"};
-    for (const Exchange& exchange : exchanges) {
-        const QString name = WireName(exchange.name);
-        if (exchange.kind != Exchange::Request || EffectOf(name) != Effect::Change ||
-            unawaited.contains(name) || name.contains("-ready-") || name.contains("-answer-") ||
-            name.contains("-leave-"))
-            continue;
-        SCOPED_TRACE(qPrintable(name));
-        Config().ClearCredentials();
-        SignIn();
-        Settle();
+    ForEachAwaitedChange([&](const Exchange& exchange, const QString& name) {
         const bool overSocket = name.startsWith("api:");
         // No network: the socket is down, and every connection for a post is refused.
         if (overSocket) socket->SetConnected(false);
@@ -169,25 +184,11 @@ TEST_F(FrozenServer, EveryChangeThatCannotLeaveThePhoneEndsNotMadeWithinItsPatie
             Advance();
             EXPECT_EQ(Sent(name), 0) << "what was given up never leaves";
         }
-        Settle();
-        GoHome();
-    }
+    });
 }
 
 TEST_F(FrozenServer, EveryChangeWrittenOnADeadLinkEndsWithinItsPatienceAndIsSettledWhenTheLinkIsBack) {
-    const QStringList unawaited{"enter-namespace", "announcements-viewed", "forgot",
-                                "view-regie",      "api:cancelinviteduel", "api:notif-on",
-                                "api:notif-off",   "api:duel-leavequeue"};
-    for (const Exchange& exchange : exchanges) {
-        const QString name = WireName(exchange.name);
-        if (exchange.kind != Exchange::Request || EffectOf(name) != Effect::Change ||
-            unawaited.contains(name) || name.contains("-ready-") || name.contains("-answer-") ||
-            name.contains("-leave-"))
-            continue;
-        SCOPED_TRACE(qPrintable(name));
-        Config().ClearCredentials();
-        SignIn();
-        Settle();
+    ForEachAwaitedChange([&](const Exchange& exchange, const QString& name) {
         const bool overSocket = name.startsWith("api:");
         toasts.clear();
         const int tapsBefore = Taps();
@@ -239,9 +240,7 @@ TEST_F(FrozenServer, EveryChangeWrittenOnADeadLinkEndsWithinItsPatienceAndIsSett
         AnswerAllBut(name);
         EXPECT_GT(toasts.size(), told) << "its truth is told once the link is back";
         EXPECT_EQ(Sent(name), 0) << "never sent again";
-        Settle();
-        GoHome();
-    }
+    });
 }
 
 TEST_F(FrozenServer, EveryChangeWhoseReplyIsLostEndsAsTheServerEndedIt) {
