@@ -265,7 +265,7 @@ TEST(HttpTransport, NoConnectionOpenedAheadIsTakenOnceTheNetworkMayHaveChanged) 
                           Case{"another request failed", [&gone](HttpClient& http) {
                                    bool failed = false;
                                    http.Get(gone, [&](const HTTPOutcome&) { failed = true; });
-                                   QTest::qWaitFor([&] { return failed; }, 20'000);
+                                   ASSERT_TRUE(QTest::qWaitFor([&] { return failed; }, 20'000));
                                }}}) {
         SCOPED_TRACE(c.sign);
         ClosingServer server(5s, false);
