@@ -1,4 +1,5 @@
 #include "games/duel/Duel.h"
+#include "shell/link/Effects.h"
 #include "shell/link/InFlight.h"
 #include "shell/navigation/GuiManager.h"
 #include "support/ScreenTest.h"
@@ -107,6 +108,34 @@ TEST_F(LinkTest, AChangeWithNoReplyIsNeverSentLateNorDroppedWithoutAWord) {
     Advance();
     refresh();
     EXPECT_THAT(toasts, testing::IsEmpty());
+}
+
+TEST_F(LinkTest, AChangeWhoseRecordCouldNotBeBroughtIsSettledByTheNextRefresh) {
+    SignIn();
+    std::vector<UserRefresh::Known> settled;
+    Socket().Emit(
+        "api:convert-banana", {{"banana", 10}}, &listener, [](const Json&) {},
+        [&](UserRefresh::Known known, const std::shared_ptr<void>&) {
+            settled.push_back(known);
+            return true;
+        });
+    socket->Take("api:convert-banana");
+    socket->SetConnected(false);
+    socket->SetConnected(true);
+    for (Seconds spent{}; spent < ReadPatience + 5s; spent += 1s) {
+        while (http->Count("loading") > 0) http->Take("loading").GiveNoResponse();
+        Advance(1s);
+    }
+    EXPECT_THAT(settled, testing::IsEmpty()) << "nothing could be told";
+    EXPECT_EQ(LastToast(), UserRefresh::ToldNotRefreshed);
+
+    // The link is back: the next refresh settles it.
+    socket->SetConnected(false);
+    socket->SetConnected(true);
+    Advance();
+    http->Reply("loading", {{"numberToLoad", 1}, {"hash", "fresh"}});
+    http->Reply("loading/0", {{"key", "user"}, {"value", PrintJson(ToJson(Config().RequireUser()))}});
+    EXPECT_THAT(settled, testing::ElementsAre(UserRefresh::Known::Record));
 }
 
 TEST_F(LinkTest, EveryEmitCarriesTheCredentialsLastAndTakesOneReplyInTheOrderSent) {

@@ -12,7 +12,30 @@ struct Held {
     std::optional<quint64> overlay;
     /// The player was told, at its patience's end, that its outcome is unknown.
     bool toldUnknown = false;
+    /// A refresh brought no record, and the next one settles it.
+    bool keptForNext = false;
 };
+
+UserRefresh::Settle Settled(const std::shared_ptr<Held>& held, UserRefresh::Settle settle) {
+    return [held, settle](UserRefresh::Known known, std::shared_ptr<void>) {
+        if (known == UserRefresh::Known::Nothing && !held->keptForNext) {
+            // Its control is free, as after any refresh that brought nothing; the next refresh, once the link
+            // is back, still tells its truth.
+            held->keptForNext = true;
+            held->waiter.reset();
+            Loop::Get().AfterRealTime(UserRefresh::Instance(), 0s, [held, settle] {
+                UserRefresh::Instance()->Hold(held, true, {}, Settled(held, settle));
+            });
+            return std::exchange(held->toldUnknown,
+                                 true);  // Else the link says that nothing could be brought.
+        }
+        // Told already, a record that could not be brought says nothing new.
+        if (held->toldUnknown && known == UserRefresh::Known::Nothing) return true;
+        // What the settlement keeps while its judge asks is the waiter, which the deadline can still free.
+        std::shared_ptr<void> waiting(nullptr, [held](void*) { held->waiter.reset(); });
+        return settle && settle(known, std::move(waiting));
+    };
+}
 
 }  // namespace
 
@@ -29,13 +52,7 @@ void Hold(std::shared_ptr<void> waiter, std::optional<quint64> overlay, UserRefr
         late->waiter.reset();
         Toast::Show(UserRefresh::ToldNotRefreshed);
     });
-    // What the settlement keeps while its judge asks is the waiter, which the deadline can still free.
-    auto settled = [held, settle = std::move(settle)](UserRefresh::Known known, std::shared_ptr<void>) {
-        std::shared_ptr<void> waiting(nullptr, [held](void*) { held->waiter.reset(); });
-        // Told already, a record that could not be brought says nothing new.
-        if (held->toldUnknown && known == UserRefresh::Known::Nothing) return true;
-        return settle && settle(known, std::move(waiting));
-    };
+    auto settled = Settled(held, std::move(settle));
     if (refreshNow)
         UserRefresh::Instance()->AfterUnknownOutcome(held, true, overlay, std::move(settled));
     else
