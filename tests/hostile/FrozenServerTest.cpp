@@ -38,6 +38,34 @@ protected:
             }
         }
     }
+    /// Runs `step` for each change that the player waits for (not those sent without a reply, nor a
+    /// round's steps), signed in afresh, under a trace of its name; then goes home.
+    void ForEachAwaitedChange(const std::function<void(const Exchange&, const QString& name)>& step) {
+        for (const Exchange* exchange : AwaitedChanges()) {
+            const QString name = WireName(exchange->name);
+            SCOPED_TRACE(qPrintable(name));
+            Config().ClearCredentials();
+            SignIn();
+            Settle();
+            step(*exchange, name);
+            Settle();
+            GoHome();
+        }
+    }
+    std::vector<const Exchange*> AwaitedChanges() const {
+        const QStringList unawaited{"enter-namespace", "announcements-viewed", "forgot",
+                                    "view-regie",      "api:cancelinviteduel", "api:notif-on",
+                                    "api:notif-off",   "api:duel-leavequeue"};
+        std::vector<const Exchange*> awaited;
+        for (const Exchange& exchange : exchanges) {
+            const QString name = WireName(exchange.name);
+            if (exchange.kind == Exchange::Request && EffectOf(name) == Effect::Change &&
+                !unawaited.contains(name) && !name.contains("-ready-") && !name.contains("-answer-") &&
+                !name.contains("-leave-"))
+                awaited.push_back(&exchange);
+        }
+        return awaited;
+    }
     /// Whether the control shows a wait in place of its caption.
     static bool ShowsWait(QQuickItem* control) {
         const auto* dots = control->findChild<QQuickItem*>("LoadingDots");
@@ -128,20 +156,7 @@ TEST_F(FrozenServer, EveryChangeThePlayerStartsWaitsTakesNoSecondTapAndSaysSoAft
 }
 
 TEST_F(FrozenServer, EveryChangeThatCannotLeaveThePhoneEndsNotMadeWithinItsPatienceAndNeverLeavesLater) {
-    // Sent without a reply, or as a step of a round: nobody waits for them.
-    const QStringList unawaited{"enter-namespace", "announcements-viewed", "forgot",
-                                "view-regie",      "api:cancelinviteduel", "api:notif-on",
-                                "api:notif-off",   "api:duel-leavequeue"};
-    for (const Exchange& exchange : exchanges) {
-        const QString name = WireName(exchange.name);
-        if (exchange.kind != Exchange::Request || EffectOf(name) != Effect::Change ||
-            unawaited.contains(name) || name.contains("-ready-") || name.contains("-answer-") ||
-            name.contains("-leave-"))
-            continue;
-        SCOPED_TRACE(qPrintable(name));
-        Config().ClearCredentials();
-        SignIn();
-        Settle();
+    ForEachAwaitedChange([&](const Exchange& exchange, const QString& name) {
         const bool overSocket = name.startsWith("api:");
         // No network: the socket is down, and every connection for a post is refused.
         if (overSocket) socket->SetConnected(false);
@@ -169,9 +184,63 @@ TEST_F(FrozenServer, EveryChangeThatCannotLeaveThePhoneEndsNotMadeWithinItsPatie
             Advance();
             EXPECT_EQ(Sent(name), 0) << "what was given up never leaves";
         }
-        Settle();
-        GoHome();
-    }
+    });
+}
+
+TEST_F(FrozenServer, EveryChangeWrittenOnADeadLinkEndsWithinItsPatienceAndIsSettledWhenTheLinkIsBack) {
+    ForEachAwaitedChange([&](const Exchange& exchange, const QString& name) {
+        const bool overSocket = name.startsWith("api:");
+        toasts.clear();
+        const int tapsBefore = Taps();
+        const Seconds tapped = Loop::Get().RealTime();
+        exchange.provoke();
+        AnswerAllBut(name, true);
+        ASSERT_EQ(Sent(name), 1);
+        // A like shows at once, and a ball is thrown, not tapped.
+        const bool locks = !name.startsWith("like-") && name != "ar-useball";
+        const QPointer<Graphic> control = Taps() > tapsBefore && locks ? TappedControl() : nullptr;
+
+        // Written whole, then the network dies: nothing passes either way, and nothing is closed.
+        std::optional<FakeHttp::Request> written;
+        if (overSocket) {
+            socket->Take(name);
+            socket->SetConnected(false);
+        } else {
+            written = http->Take(name);
+            EXPECT_LE(written->patience, ChangePatience) << "no longer than the change's patience";
+        }
+        const auto deadLink = [&] {
+            if (written && Loop::Get().RealTime() >= tapped + written->patience)
+                std::exchange(written, std::nullopt)->Lose();
+            if (overSocket)
+                AnswerAllBut(name, true);
+            else
+                while (!http->pending.empty())
+                    http->pending.front().GiveNoResponse(), http->pending.pop_front();
+        };
+        for (Seconds spent = 1s; spent < ChangePatience; spent += 1s) {
+            deadLink();
+            Advance(1s);
+        }
+        if (control && control->IsActive())
+            EXPECT_FALSE(control->IsInteractable()) << "it waits its patience";
+        EXPECT_FALSE(toasts.contains(UserRefresh::ToldNotRefreshed)) << qPrintable(toasts.join(" | "));
+        for (int second = 0; second < 2; ++second) deadLink(), Advance(1s);
+        EXPECT_TRUE(toasts.contains(UserRefresh::ToldNotRefreshed)) << qPrintable(toasts.join(" | "));
+        EXPECT_FALSE(Busy().IsShown() && !Busy().IsCancellable()) << "no overlay is left that none can close";
+        if (control && control->IsActive())
+            EXPECT_TRUE(control->IsInteractable()) << "free at its patience's end";
+
+        // The link is back: the record tells, and the screen says how it ended.
+        const qsizetype told = toasts.size();
+        if (overSocket) socket->SetConnected(true);
+        Advance(5s);
+        AnswerAllBut(name);
+        Advance();
+        AnswerAllBut(name);
+        EXPECT_GT(toasts.size(), told) << "its truth is told once the link is back";
+        EXPECT_EQ(Sent(name), 0) << "never sent again";
+    });
 }
 
 TEST_F(FrozenServer, EveryChangeWhoseReplyIsLostEndsAsTheServerEndedIt) {

@@ -215,6 +215,78 @@ public:
     std::map<QByteArray, qint64> openedBefore;
 };
 
+TEST(HttpTransport, AHandshakeThatHangsIsGivenUpWithinItsOwnBoundAsNeverSent) {
+    // It takes the connection and the greeting of the secure handshake, and never answers.
+    MuteServer silent(MuteServer::Hangs::Never);
+    HttpClient http;
+    std::optional<HTTPOutcome> outcome;
+    QElapsedTimer waited;
+    waited.start();
+    http.Post(QUrl(silent.Address().replace("http:", "https:")), "application/json", "{}",
+              std::chrono::minutes(3), HttpTransport::Connection::Kept,
+              [&](const HTTPOutcome& end) { outcome = end; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 60'000));
+    const auto bound =
+        std::chrono::duration_cast<std::chrono::milliseconds>(HttpTransport::ConnectBound).count();
+    EXPECT_GE(waited.elapsed(), bound - 1'000);
+    EXPECT_LT(waited.elapsed(), bound + 5'000);
+    EXPECT_FALSE(outcome->mayHaveArrived) << "surely never sent";
+    EXPECT_FALSE(silent.received.contains("POST")) << "nothing of it was written";
+}
+
+TEST(HttpTransport, ARequestWaitingForAChannelIsBoundedFromTheMomentItIsMade) {
+    MuteServer silent(MuteServer::Hangs::Never);
+    HttpClient http;
+    constexpr int channels = 6;  // Qt's, for one server.
+    int over = 0;
+    for (int busy = 0; busy < channels; ++busy)
+        http.Post(QUrl(silent.Address()), "application/json", "{}", 20s, HttpTransport::Connection::Kept,
+                  [&](const HTTPOutcome&) { ++over; });
+    std::optional<HTTPOutcome> queued;
+    QElapsedTimer waited;
+    waited.start();
+    http.Post(QUrl(silent.Address()), "application/json", "{}", 1s, HttpTransport::Connection::Kept,
+              [&](const HTTPOutcome& outcome) { queued = outcome; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return queued.has_value(); }, 30'000));
+    EXPECT_LT(waited.elapsed(), 5'000) << "it had its own bound while it waited for a channel";
+    EXPECT_FALSE(queued->mayHaveArrived);
+    EXPECT_EQ(over, 0);
+}
+
+TEST(HttpTransport, NoConnectionOpenedAheadIsTakenOnceTheNetworkMayHaveChanged) {
+    MuteServer nobody(MuteServer::Hangs::Never);
+    const QUrl gone(nobody.Address());
+    nobody.close();
+    struct Case {
+        const char* sign;
+        std::function<void(HttpClient&)> change;
+    };
+    for (const Case& c : {Case{"the app says so", [](HttpClient& http) { http.DropSpares(); }},
+                          Case{"another request failed", [&gone](HttpClient& http) {
+                                   bool failed = false;
+                                   http.Get(gone, [&](const HTTPOutcome&) { failed = true; });
+                                   ASSERT_TRUE(QTest::qWaitFor([&] { return failed; }, 20'000));
+                               }}}) {
+        SCOPED_TRACE(c.sign);
+        ClosingServer server(5s, false);
+        HttpClient http;
+        std::map<QString, qint64> posted;
+        const auto post = [&](const QString& name) {
+            bool answered = false;
+            posted[name] = server.clock.elapsed();
+            http.Post(server.Address(name), "application/json", "{}", HttpTransport::UsualPatience,
+                      HttpTransport::Connection::Fresh,
+                      [&](const HTTPOutcome& outcome) { answered = outcome.response.has_value(); });
+            if (!QTest::qWaitFor([&] { return answered; }, 20'000)) throw Failure("No answer to " + name);
+        };
+        post("first");
+        QTest::qWait(300);
+        c.change(http);
+        post("second");
+        EXPECT_GE(server.openedBefore["second"], posted["second"]) << "its connection was opened for it";
+    }
+}
+
 TEST(HttpTransport,
      AChangeGoesOnAConnectionOpenedAheadWhileItIsYoungAndIsAnsweredThoughTheServerClosesIdleOnes) {
     using enum HttpTransport::Connection;
@@ -288,10 +360,7 @@ TEST_F(Journey, AServerWhoseCertificateIsRefusedIsSaidNotToAnswer) {
         "node",
         QStringList{SOURCE_DIR "/tests/support/echo-server.js", "socket.io", "0"} + SelfSignedCertificate());
     const QString address = "https://127.0.0.1:" + port;
-    QFile record(server.AssetsFolder() + "/environments/LOCAL.json");
-    ASSERT_TRUE(record.open(QIODevice::WriteOnly));
-    record.write(PrintJson({{"HTTP_ENDPOINT", address + "/api"}, {"SOCKET_IO_ENDPOINT", address}}).toUtf8());
-    record.close();
+    server.LinkThrough(address, address);
     Preferences store(PersistentDataPath() + "/preferences.json");
     store.SetString("configuration", R"({"accept": true, "appToken": "jeton", "appUUID": "u1"})");
     store.Save();

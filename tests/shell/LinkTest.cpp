@@ -1,5 +1,7 @@
 #include "games/duel/Duel.h"
+#include "shell/link/Effects.h"
 #include "shell/link/InFlight.h"
+#include "shell/navigation/GuiManager.h"
 #include "support/ScreenTest.h"
 
 namespace {
@@ -61,6 +63,79 @@ TEST_F(LinkTest, AReadThatNobodyWaitsForStopsAndAnUnansweredChangeEndsAsAnUnknow
                   [&](const Json& reply) { replies.push_back(reply); });
     EXPECT_EQ(socket->Reply("api:convert-banana", 2), Json({{"banana", 20}}));
     EXPECT_THAT(replies, testing::ElementsAre(2)) << "the second request's reply reaches it";
+}
+
+TEST_F(LinkTest, AChangeWithNoReplyIsNeverSentLateNorDroppedWithoutAWord) {
+    SignIn();
+    const QString alerts = Config().RequireUser().notif ? "api:notif-off" : "api:notif-on";
+    const auto refresh = [this] {
+        http->Reply("loading", {{"numberToLoad", 1}, {"hash", "fresh"}});
+        http->Reply("loading/0", {{"key", "user"}, {"value", PrintJson(ToJson(Config().RequireUser()))}});
+    };
+
+    // The link is down for longer than its patience: it is withdrawn, and the player told.
+    socket->SetConnected(false);
+    Gui().ToggleNotif();
+    Advance(ChangePatience - 1s);
+    EXPECT_EQ(socket->Count(alerts), 1) << "it waits for the link";
+    EXPECT_TRUE(toasts.isEmpty());
+    Advance(2s);
+    EXPECT_EQ(socket->Count(alerts), 0) << "withdrawn";
+    EXPECT_EQ(LastToast(), UserRefresh::ToldNeverSent);
+    socket->SetConnected(true);
+    Advance();
+    EXPECT_EQ(socket->Count(alerts), 0) << "never sent later";
+    refresh();
+
+    // Written on a connection lost before the server spoke again: the record tells what it holds.
+    toasts.clear();
+    Gui().ToggleNotif();
+    EXPECT_EQ(socket->Count(alerts), 1);
+    socket->Take(alerts);
+    socket->SetConnected(false);
+    socket->SetConnected(true);
+    Advance();
+    refresh();
+    EXPECT_EQ(LastToast(), UserRefresh::ToldSignedIn);
+
+    // The server spoke after it: nothing is in doubt.
+    toasts.clear();
+    Gui().ToggleNotif();
+    socket->Take(alerts);
+    PushUser([](User& user) { user.notif = !user.notif; });
+    socket->SetConnected(false);
+    socket->SetConnected(true);
+    Advance();
+    refresh();
+    EXPECT_THAT(toasts, testing::IsEmpty());
+}
+
+TEST_F(LinkTest, AChangeWhoseRecordCouldNotBeBroughtIsSettledByTheNextRefresh) {
+    SignIn();
+    std::vector<UserRefresh::Known> settled;
+    Socket().Emit(
+        "api:convert-banana", {{"banana", 10}}, &listener, [](const Json&) {},
+        [&](UserRefresh::Known known, const std::shared_ptr<void>&) {
+            settled.push_back(known);
+            return true;
+        });
+    socket->Take("api:convert-banana");
+    socket->SetConnected(false);
+    socket->SetConnected(true);
+    for (Seconds spent{}; spent < ReadPatience + 5s; spent += 1s) {
+        while (http->Count("loading") > 0) http->Take("loading").GiveNoResponse();
+        Advance(1s);
+    }
+    EXPECT_THAT(settled, testing::IsEmpty()) << "nothing could be told";
+    EXPECT_EQ(LastToast(), UserRefresh::ToldNotRefreshed);
+
+    // The link is back: the next refresh settles it.
+    socket->SetConnected(false);
+    socket->SetConnected(true);
+    Advance();
+    http->Reply("loading", {{"numberToLoad", 1}, {"hash", "fresh"}});
+    http->Reply("loading/0", {{"key", "user"}, {"value", PrintJson(ToJson(Config().RequireUser()))}});
+    EXPECT_THAT(settled, testing::ElementsAre(UserRefresh::Known::Record));
 }
 
 TEST_F(LinkTest, EveryEmitCarriesTheCredentialsLastAndTakesOneReplyInTheOrderSent) {

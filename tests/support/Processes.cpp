@@ -99,12 +99,17 @@ DevServer::DevServer(const QStringList& settings) {
     process.setProcessEnvironment(environment);
     Start();
 
+    LinkThrough(Address(), Address());
+    qputenv("JUBOLARK_ASSETS", folder.path().toUtf8());
+}
+
+void DevServer::LinkThrough(const QString& http, const QString& socket) {
     QDir(folder.path()).mkdir("environments");
     QFile record(folder.filePath("environments/LOCAL.json"));
-    record.open(QIODevice::WriteOnly);
-    record.write(
-        PrintJson({{"HTTP_ENDPOINT", Address() + "/api"}, {"SOCKET_IO_ENDPOINT", Address()}}).toUtf8());
-    qputenv("JUBOLARK_ASSETS", folder.path().toUtf8());
+    if (!record.open(QIODevice::WriteOnly) ||
+        record.write(PrintJson({{"HTTP_ENDPOINT", http + "/api"}, {"SOCKET_IO_ENDPOINT", socket}}).toUtf8()) <
+            0)
+        throw Failure("Cannot write " + record.fileName());
 }
 
 void DevServer::Start() {

@@ -38,6 +38,10 @@ public:
     explicit DevServer(const QStringList& settings = {});
 
     QString Address() const { return "http://127.0.0.1:" + QString::number(port); }
+    int Port() const { return port; }
+    /// Points an app started afterwards at these addresses, for HTTP and the socket, in place of its own:
+    /// a relay's, for instance.
+    void LinkThrough(const QString& http, const QString& socket);
     /// The folder that overrides the app's assets.
     QString AssetsFolder() const { return folder.path(); }
 

@@ -1,5 +1,6 @@
 #include "platform/net/HttpClient.h"
 
+#include <QNetworkInformation>
 #include <QNetworkReply>
 #include <QRegularExpression>
 #include <QTimer>
@@ -37,38 +38,53 @@ private:
     qint64 read = 0;
 };
 
-void Follow(QNetworkReply* reply, Seconds patience, HttpTransport::Completion done) {
+void Follow(QNetworkReply* reply, Seconds patience, HttpTransport::Completion done,
+            const std::function<void()>& onBroken) {
     const auto watchdog = std::make_shared<Timer>();
-    const auto restartWatchdog = [reply, watchdog, patience] {
+    const auto restartWatchdog = [reply, watchdog](Seconds delay) {
         watchdog->Cancel();
-        *watchdog = Loop::Get().AfterRealTime(reply, patience, [reply] { reply->abort(); });
+        *watchdog = Loop::Get().AfterRealTime(reply, delay, [reply] { reply->abort(); });
     };
+    // From the moment it is made, waiting for a channel, a name's lookup, a connection or a handshake has a
+    // bound of its own: past it, the request surely never left.
+    restartWatchdog(std::min(patience, HttpTransport::ConnectBound));
     // Until the whole request is written, the server cannot act on it.
     const auto left = std::make_shared<bool>(false);
     QObject::connect(reply, &QNetworkReply::requestSent, reply, [left] { *left = true; });
-    // Not before the request has a connection: in a large batch it may wait long for its turn.
-    QObject::connect(reply, &QNetworkReply::socketStartedConnecting, reply, restartWatchdog);
-    QObject::connect(reply, &QNetworkReply::requestSent, reply, restartWatchdog);
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, restartWatchdog);
+    QObject::connect(reply, &QNetworkReply::requestSent, reply, [=] { restartWatchdog(patience); });
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [=] { restartWatchdog(patience); });
     // Left unanswered, as a server that is away: the request fails, and is sent again.
     QObject::connect(reply, &QNetworkReply::sslErrors, reply, [reply](const QList<QSslError>& errors) {
         RefusedCertificates::Report(reply->url(), errors);
     });
 
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, watchdog, left, done = std::move(done)] {
-        watchdog->Cancel();
-        reply->deleteLater();
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        const bool answered =
-            status > 0 && (reply->error() == QNetworkReply::NoError || reply->error() >= FirstStatusError);
-        // Once written whole, it may have arrived, whatever failed after.
-        HTTPOutcome outcome{std::nullopt, *left};
-        if (answered) outcome = {HTTPResponse{status, reply->readAll()}};
-        Guard([&] { done(outcome); });
-    });
+    QObject::connect(
+        reply, &QNetworkReply::finished, reply, [reply, watchdog, left, onBroken, done = std::move(done)] {
+            watchdog->Cancel();
+            reply->deleteLater();
+            const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            const bool answered = status > 0 && (reply->error() == QNetworkReply::NoError ||
+                                                 reply->error() >= FirstStatusError);
+            // Once written whole, it may have arrived, whatever failed after.
+            HTTPOutcome outcome{std::nullopt, *left};
+            if (answered)
+                outcome = {HTTPResponse{status, reply->readAll()}};
+            else
+                onBroken();
+            Guard([&] { done(outcome); });
+        });
 }
 
 }  // namespace
+
+HttpClient::HttpClient() {
+    // Without a backend for this system, the other signs of a changed network remain.
+    if (!QNetworkInformation::loadDefaultBackend()) return;
+    const QNetworkInformation* system = QNetworkInformation::instance();
+    QObject::connect(system, &QNetworkInformation::reachabilityChanged, &network, [this] { DropSpares(); });
+    QObject::connect(system, &QNetworkInformation::transportMediumChanged, &network,
+                     [this] { DropSpares(); });
+}
 
 Seconds HttpClient::IdleBound(const QByteArray& keepAlive) {
     // A server that does not say is taken to close after 5 s, as Node does.
@@ -145,9 +161,13 @@ void HttpClient::Post(const QUrl& url, const QByteArray& contentType, const QByt
                              (*bounds)[origin] = IdleBound(reply->rawHeader("Keep-Alive"));
                              manager->deleteLater();
                          });
-    Follow(reply, patience, std::move(done));
+    Follow(reply, patience, std::move(done), [this] { DropSpares(); });
 }
 
 void HttpClient::Get(const QUrl& url, Completion done) {
-    Follow(network.get(QNetworkRequest(url)), UsualPatience, std::move(done));
+    Follow(network.get(QNetworkRequest(url)), UsualPatience, std::move(done), [this] { DropSpares(); });
+}
+
+void HttpClient::DropSpares() {
+    for (auto& [origin, spare] : std::exchange(spares, {})) spare.manager.release()->deleteLater();
 }

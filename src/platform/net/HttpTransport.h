@@ -40,9 +40,16 @@ public:
     enum class Connection { Kept, Fresh };
     /// How long a request may go without a byte from the server before it is given up, unless said otherwise.
     static constexpr Seconds UsualPatience = 30s;
+    /// How long a request may take to be written, from the moment it is made: waiting for a channel, the
+    /// name's lookup, the connection and its handshake, as mobile clients allow. One that has not left by
+    /// then is given up as surely never sent.
+    static constexpr Seconds ConnectBound = 20s;
 
     virtual ~HttpTransport() = default;
     virtual void Post(const QUrl& url, const QByteArray& contentType, const QByteArray& body,
                       Seconds patience, Connection connection, Completion done) = 0;
     virtual void Get(const QUrl& url, Completion done) = 0;
+    /// The network may have changed (a connection broke, the socket connected again, the system said so):
+    /// no connection opened ahead of now is used for a post.
+    virtual void DropSpares() {}
 };

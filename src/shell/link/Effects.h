@@ -18,9 +18,10 @@ Effect EffectOf(const QString& request);
 /// Whether the table knows the request, as docs/protocol.md names it ("loading/<index>").
 bool IsClassified(const QString& request);
 
-/// How long a change that may have reached the server waits for its reply, over a connection that holds:
-/// sending it again is no way out, so once that is over its outcome is unknown.
-constexpr Seconds ChangePatience = std::chrono::minutes(3);
+/// How long a change keeps its player waiting, from its first sending, whatever the network does. It waits
+/// for its reply that long at most: sending it again is no way out, so once that is over its outcome is
+/// unknown, and the player is told so. A test on the real clock may shorten it.
+inline Seconds ChangePatience = std::chrono::minutes(3);
 
 /// How long a read that its asker still waits for goes on being sent before that wait ends: long past a
 /// server frozen for a minute, which then costs the player nothing.

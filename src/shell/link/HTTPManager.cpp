@@ -4,6 +4,7 @@
 #include "platform/services/Toast.h"
 #include "shell/MainManager.h"
 #include "shell/link/InFlight.h"
+#include "shell/link/UnknownOutcome.h"
 #include "shell/link/UserRefresh.h"
 #include "shell/navigation/LoadingIndicator.h"
 
@@ -154,15 +155,24 @@ void HTTPManager::Send(std::shared_ptr<Request> request, Seconds resendDelay) {
             StopWaiting(*request);
             const bool awaited = static_cast<bool>(request->callback);
             const auto overlay = request->wait ? request->wait->Overlay() : std::nullopt;
-            // Its reply handler, and what that holds, such as a locked button, goes once the record is fresh.
-            UserRefresh::Instance()->AfterUnknownOutcome(
-                std::make_shared<std::pair<Callback, std::shared_ptr<ChangeWait>>>(
-                    std::exchange(request->callback, {}), std::exchange(request->wait, {})),
-                awaited, overlay,
-                UserRefresh::WhileListening(std::exchange(request->settle, {}), request->asker));
+            // Its reply handler, and what that holds, such as a locked button, goes once the record is fresh,
+            // or at its patience's end.
+            auto waiter = std::make_shared<std::pair<Callback, std::shared_ptr<ChangeWait>>>(
+                std::exchange(request->callback, {}), std::exchange(request->wait, {}));
+            auto settle = UserRefresh::WhileListening(std::exchange(request->settle, {}), request->asker);
+            if (awaited)
+                UnknownOutcome::Hold(std::move(waiter), overlay, std::move(settle),
+                                     request->firstSent + ChangePatience, true);
+            else
+                UserRefresh::Instance()->AfterUnknownOutcome(std::move(waiter), false, overlay,
+                                                             std::move(settle));
         }
     };
-    const Seconds patience = request->effect == Effect::Read ? HttpTransport::UsualPatience : ChangePatience;
+    // A change waits no longer than what is left of its patience, and a second at least for its answer.
+    const Seconds patience =
+        request->effect == Effect::Read
+            ? HttpTransport::UsualPatience
+            : std::max(Seconds(1s), request->firstSent + ChangePatience - Loop::Get().RealTime());
     const auto connection =
         request->effect == Effect::Read ? HttpTransport::Connection::Kept : HttpTransport::Connection::Fresh;
     Services::Get<HttpTransport>().Post(url, request->contentType, request->body, patience, connection, done);

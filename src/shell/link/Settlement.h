@@ -16,6 +16,12 @@ enum class Verdict { Done, NotDone, CannotTell };
 /// done, or says that it was not done, or that the answers cannot tell. Its control stays locked, and the
 /// wait told, until the judge has ruled, and is free afterwards. A record that could not be brought leaves
 /// the telling to the link, which says so. A change that never left the app ends as not done, at once.
+///
+/// A judge asks what its change touched: a purchase the player's products and the stock, a loot box
+/// "check-lootbox", a vote the questions, a friend deleted the friends, a zone's claim the zones, a sign-up a
+/// sign-in with its credentials. A participation is told by the balance (`ByBalance`), a code by what it
+/// gives (`ByGift`), a conversion by its pineapples, a profile by its fields; a quiz answer, a game's start,
+/// a message, an invitation or the duel search never can be (`CannotTell`).
 namespace Settlement {
 
 /// How many records a judge's read of a list asks for, to have it whole in one answer.

@@ -1,10 +1,12 @@
 #include "shell/link/SocketManager.h"
 
 #include "platform/services/Services.h"
+#include "platform/services/Toast.h"
 #include "shell/MainManager.h"
 #include "shell/config/Configuration.h"
 #include "shell/link/Effects.h"
 #include "shell/link/InFlight.h"
+#include "shell/link/UnknownOutcome.h"
 #include "shell/link/UserRefresh.h"
 #include "shell/navigation/LoadingIndicator.h"
 
@@ -37,6 +39,16 @@ Routine SocketManager::Heartbeat() {
 
 std::optional<SocketLink::Queued> SocketManager::Emit(const QString& request, Json data,
                                                       SocketLink::WhenDown whenDown) {
+    const auto queued = Send(request, std::move(data), whenDown);
+    if (EffectOf(request) == Effect::Change && (queued || socket->IsConnected())) {
+        unconfirmed.push_back({request, Loop::Get().RealTime(), queued});
+        Review();
+    }
+    return queued;
+}
+
+std::optional<SocketLink::Queued> SocketManager::Send(const QString& request, Json data,
+                                                      SocketLink::WhenDown whenDown) {
     data["appToken"] = Config().appToken;
     data["appUUID"] = Config().appUUID;
     return socket->Emit(request, PrintJson(data), whenDown);
@@ -56,7 +68,7 @@ void SocketManager::Emit(const QString& request, Json data, Asker asker, Handler
     } else {
         overlay = LoadingIndicator::WaitUnderWay();
     }
-    const auto queued = Emit(request, data);
+    const auto queued = Send(request, data, SocketLink::WhenDown::Queue);
     const Seconds now = Loop::Get().RealTime();
     // Emitted while the link is down, it goes out as soon as it connects.
     const auto out = socket->IsConnected() ? std::optional(now) : std::nullopt;
@@ -126,6 +138,14 @@ void SocketManager::Review() {
         }
         queue = queue->second.empty() ? replies.erase(queue) : std::next(queue);
     }
+    std::erase_if(unconfirmed, [&](const Unconfirmed& change) {
+        if (!isDue(change.sent + ChangePatience)) return false;
+        if (change.queued && socket->Withdraw(*change.queued)) {
+            Log::Info("No link for " + change.request + ": withdrawn, never sent");
+            Toast::Show(UserRefresh::ToldNeverSent);
+        }
+        return true;
+    });
     if (next) nextReview = Loop::Get().AfterRealTime(this, *next - now, [this] { Review(); });
     for (auto& [request, reply] : ended) {
         if (reply.out && connected && !overdue) overdue = request;
@@ -148,11 +168,9 @@ void SocketManager::Review() {
 void SocketManager::HoldUnknown(AwaitedReply reply, bool refreshNow) {
     const auto overlay = reply.wait ? reply.wait->Overlay() : std::nullopt;
     auto settle = UserRefresh::WhileListening(std::exchange(reply.settle, {}), reply.asker);
-    auto held = std::make_shared<AwaitedReply>(std::move(reply));
-    if (refreshNow)
-        UserRefresh::Instance()->AfterUnknownOutcome(std::move(held), true, overlay, std::move(settle));
-    else
-        UserRefresh::Instance()->Hold(std::move(held), true, overlay, std::move(settle));
+    const Seconds deadline = reply.sent + ChangePatience;
+    UnknownOutcome::Hold(std::make_shared<AwaitedReply>(std::move(reply)), overlay, std::move(settle),
+                         deadline, refreshNow);
 }
 
 void SocketManager::EndNeverSent(AwaitedReply reply) {
@@ -195,7 +213,12 @@ void SocketManager::Listen(Listener listener) {
 
 void SocketManager::Deliver(const SocketEvent& event) {
     if (event.name == "disconnect") OnLinkLost();
+    if (event.name == "connect" || event.name == "disconnect") Services::Get<HttpTransport>().DropSpares();
+    // The server spoke after them.
+    if (event.name != "connect" && event.name != "disconnect")
+        std::erase_if(unconfirmed, [](const Unconfirmed& change) { return !change.queued; });
     if (event.name == "connect") {
+        for (Unconfirmed& change : unconfirmed) change.queued.reset();
         // What was emitted while the link was down goes out now.
         for (auto& [request, queue] : replies)
             for (AwaitedReply& reply : queue) {
@@ -242,6 +265,15 @@ std::optional<Seconds> SocketManager::AwaitedSince(Seconds notBefore) const {
 
 void SocketManager::OnLinkLost() {
     wasLost = true;
+    // Written on the lost connection, they may have reached the server or not: the record will tell.
+    std::erase_if(unconfirmed, [](const Unconfirmed& change) {
+        if (change.queued) return false;
+        Log::Info(change.request +
+                  " was sent on a link lost before the server spoke again: its outcome is unknown");
+        UnknownOutcome::Hold(std::make_shared<QString>(change.request), {}, {}, change.sent + ChangePatience,
+                             false);
+        return true;
+    });
     // What is emitted while the link is down goes out as soon as it connects.
     for (auto queue = replies.begin(); queue != replies.end();) {
         const QString& request = queue->first;
@@ -251,7 +283,7 @@ void SocketManager::OnLinkLost() {
                 return reply.givenUp || !reply.asker.IsListening();
             });
             for (AwaitedReply& reply : queue->second) {
-                Emit(request, reply.data);
+                Send(request, reply.data, SocketLink::WhenDown::Queue);
                 reply.out.reset();
             }
             queue = queue->second.empty() ? replies.erase(queue) : std::next(queue);

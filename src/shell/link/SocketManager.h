@@ -27,7 +27,10 @@ public:
     using Handler = std::function<void(const Json&)>;
 
     /// Sent with no reply awaited. Made while the link is down, it goes with the next connection, or not at
-    /// all, as `whenDown` says; queued, it is named by what this returns (`SocketLink::Withdraw`).
+    /// all, as `whenDown` says; queued, it is named by what this returns (`SocketLink::Withdraw`). A change
+    /// has the patience of one awaited: still queued past it, it is withdrawn and the player told that it was
+    /// not sent; written on a connection lost before the server spoke again, its outcome is unknown, and the
+    /// player is told once the record is fresh (`UnknownOutcome`).
     std::optional<SocketLink::Queued> Emit(const QString& request, Json data = Json::object(),
                                            SocketLink::WhenDown whenDown = SocketLink::WhenDown::Queue);
     /// The wire has no acknowledgement ids: the events of one name answer that name's requests in the order
@@ -121,6 +124,14 @@ private:
         std::optional<SocketLink::Queued> queued;
     };
 
+    /// A change sent with no reply awaited, until the server speaks after it or its patience is over.
+    struct Unconfirmed {
+        QString request;
+        Seconds sent{};
+        std::optional<SocketLink::Queued> queued;
+    };
+
+    std::optional<SocketLink::Queued> Send(const QString& request, Json data, SocketLink::WhenDown whenDown);
     void Listen(Listener listener);
     void Deliver(const SocketEvent& event);
     std::optional<AwaitedReply> TakeReply(const QString& request);
@@ -139,6 +150,7 @@ private:
     std::vector<std::shared_ptr<Listener>> listeners;
     /// For each event name, the replies awaited, in the order the requests were sent.
     std::map<QString, std::deque<AwaitedReply>> replies;
+    std::vector<Unconfirmed> unconfirmed;
     /// The link has been lost since it last connected.
     bool wasLost = false;
     Timer nextReview;
