@@ -15,10 +15,10 @@ class FailurePrinter : public testing::EmptyTestEventListener {
     }
 };
 
-const QStringList Benchmarks{
-    "Process",       "ScreenChange", "Basket",     "Football", "News",       "Leaderboard",
-    "Friends",       "Stream",       "Merge",      "Growth",   "ListGrowth", "LeaderboardGrowth",
-    "FriendsGrowth", "Refreshes",    "ReaderTree", "Clip",     "Changes"};
+const QStringList Benchmarks{"Process",     "ScreenChange",      "Basket",        "Football",  "News",
+                             "Leaderboard", "Friends",           "Stream",        "Merge",     "Growth",
+                             "ListGrowth",  "LeaderboardGrowth", "FriendsGrowth", "Refreshes", "ReaderTree",
+                             "Clip",        "Changes",           "Session"};
 
 }  // namespace
 
