@@ -17,7 +17,7 @@ ButtonBase {
     /// Whether its wait is drawn on a pad of its own, over what the control shows; a control whose caption
     /// makes way for it draws it on its face.
     property bool waitOnPad: true
-    property alias waitColor: wait.dotColor
+    property color waitColor: Theme.mintDeep
 
     textColor: Theme.ink
     fontSize: Theme.fontBody
@@ -35,24 +35,28 @@ ButtonBase {
     Accessible.selected: selected
 
     // A request that it sent has waited a while: the control says that it works on it. A small control, an
-    // icon, makes way for it whole; a larger one, a tile, under a pill in its middle.
-    Rectangle {
-        readonly property bool whole: button.width < 2 * Theme.touch && button.height < 2 * Theme.touch
-
+    // icon, makes way for it whole; a larger one, a tile, under a pill in its middle. Built only then, since
+    // every control of every screen has one.
+    Loader {
         z: 1
         anchors.centerIn: parent
-        visible: button.waiting
-        width: whole ? button.width : wait.implicitWidth + Theme.gapMedium
-        height: whole ? button.height : wait.height + Theme.gapSmall
-        radius: whole ? Theme.radiusSmall : height / 2
-        color: button.waitOnPad ? Theme.surface : "transparent"
+        active: button.waiting
+        sourceComponent: Rectangle {
+            readonly property bool whole: button.width < 2 * Theme.touch && button.height < 2 * Theme.touch
 
-        LoadingDots {
-            id: wait
-            anchors.centerIn: parent
-            implicitHeight: dotSize
-            dotSize: Theme.gapSmall
-            Accessible.ignored: true
+            width: whole ? button.width : wait.implicitWidth + Theme.gapMedium
+            height: whole ? button.height : wait.height + Theme.gapSmall
+            radius: whole ? Theme.radiusSmall : height / 2
+            color: button.waitOnPad ? Theme.surface : "transparent"
+
+            LoadingDots {
+                id: wait
+                anchors.centerIn: parent
+                implicitHeight: dotSize
+                dotSize: Theme.gapSmall
+                dotColor: button.waitColor
+                Accessible.ignored: true
+            }
         }
     }
 }
