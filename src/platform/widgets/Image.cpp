@@ -87,7 +87,7 @@ void Image::updatePolish() {
         composed = *cached;
     } else if (!source.IsDecoded()) {
         // What is drawn stays until the picture given back is decoded again.
-        return source.WhenDecoded(this, [this] { polish(); });
+        return source.WhenDecoded(this, [this] { sprite.IsReady() ? polish() : emit spriteChanged(); });
     } else {
         composed = Compose(source, frame, pixelRatio);
         cache.insert(key, new QImage(composed), composed.sizeInBytes());

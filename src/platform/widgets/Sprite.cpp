@@ -7,10 +7,12 @@
 #include <QSvgRenderer>
 
 #include <list>
+#include <mutex>
 
 #include "platform/loop/Failure.h"
 #include "platform/loop/Log.h"
 #include "platform/loop/Loop.h"
+#include "platform/services/Heap.h"
 #include "platform/storage/Folders.h"
 
 namespace {
@@ -20,6 +22,9 @@ constexpr qsizetype DefaultBudget = 8 << 20;
 /// A picture drawn this recently is kept over the budget, so that the pictures of one screen, which arrive
 /// together, are not given back before they are drawn.
 constexpr Seconds Fresh = 2s;
+/// The pictures given back leave holes in the heap, which glibc does not hand back by itself; they go back
+/// once no picture has been given back for so long.
+constexpr Seconds RestBeforeReturning = 1s;
 quint64 lastId = 0;
 }  // namespace
 
@@ -40,7 +45,8 @@ struct Sprite::State {
     bool counted = false;
 };
 
-/// The decoded pictures under the budget, the one drawn most recently first.
+/// The decoded pictures under the budget, the one drawn most recently first. A sprite's last handle may be
+/// let go on another thread, hence the lock.
 class Sprite::Budget {
 public:
     static Budget& Get() {
@@ -49,24 +55,46 @@ public:
     }
 
     void Add(State& state) {
+        const std::scoped_lock lock(mutex);
         state.place = order.insert(order.begin(), &state);
         state.counted = true;
         state.lastDrawn = Loop::Get().RealTime();
         bytes += state.image.sizeInBytes();
-        Trim();
+        TrimLocked();
     }
     void Remove(State& state) {
+        const std::scoped_lock lock(mutex);
+        Unlink(state);
+    }
+    void Drawn(State& state) {
+        const std::scoped_lock lock(mutex);
+        state.lastDrawn = Loop::Get().RealTime();
+        if (state.counted) order.splice(order.begin(), order, state.place);
+    }
+    void Trim() {
+        const std::scoped_lock lock(mutex);
+        TrimLocked();
+    }
+    qsizetype SetLimit(qsizetype value) {
+        const std::scoped_lock lock(mutex);
+        const qsizetype before = std::exchange(limit, value);
+        TrimLocked();
+        return before;
+    }
+    qsizetype Bytes() {
+        const std::scoped_lock lock(mutex);
+        return bytes;
+    }
+
+private:
+    void Unlink(State& state) {
         if (!std::exchange(state.counted, false)) return;
         order.erase(state.place);
         bytes -= state.image.sizeInBytes();
     }
-    void Drawn(State& state) {
-        state.lastDrawn = Loop::Get().RealTime();
-        if (state.counted) order.splice(order.begin(), order, state.place);
-    }
 
     /// Gives back the pictures drawn least recently, while over the budget and not fresh.
-    void Trim() {
+    void TrimLocked() {
         const Seconds now = Loop::Get().RealTime();
         while (bytes > limit && order.size() > 1) {
             State& oldest = *order.back();
@@ -77,17 +105,19 @@ public:
                 }
                 return;
             }
-            Remove(oldest);
+            Unlink(oldest);
             oldest.image = {};
             oldest.givenBack = true;
+            returnPages.Cancel();
+            returnPages = Loop::Get().AfterRealTime(&Loop::Get(), RestBeforeReturning, Heap::ReturnFreePages);
         }
     }
 
-    qsizetype limit = DefaultBudget, bytes = 0;
-
-private:
+    std::mutex mutex;
     std::list<State*> order;
+    qsizetype limit = DefaultBudget, bytes = 0;
     Seconds trimAt{};
+    Timer returnPages;
 };
 
 Sprite::State::~State() {
@@ -166,13 +196,11 @@ void Sprite::WhenDecoded(QObject* owner, std::function<void()> action) const {
 }
 
 qsizetype Sprite::SetBudget(qsizetype bytes) {
-    const qsizetype before = std::exchange(Budget::Get().limit, bytes);
-    Budget::Get().Trim();
-    return before;
+    return Budget::Get().SetLimit(bytes);
 }
 
 qsizetype Sprite::DecodedBytes() {
-    return Budget::Get().bytes;
+    return Budget::Get().Bytes();
 }
 
 void Sprite::WhenSettled(QObject* owner, std::function<void()> action) const {
