@@ -35,28 +35,30 @@ ButtonBase {
     Accessible.selected: selected
 
     // A request that it sent has waited a while: the control says that it works on it. A small control, an
-    // icon, makes way for it whole; a larger one, a tile, under a pill in its middle. Built only then, since
-    // every control of every screen has one.
-    Loader {
+    // icon, makes way for it whole; a larger one, a tile, under a pill in its middle. Its dots are built only
+    // then, since every control of every screen has them.
+    Rectangle {
+        readonly property bool whole: button.width < 2 * Theme.touch && button.height < 2 * Theme.touch
+
         z: 1
         anchors.centerIn: parent
-        active: button.waiting
-        sourceComponent: Rectangle {
-            readonly property bool whole: button.width < 2 * Theme.touch && button.height < 2 * Theme.touch
+        visible: button.waiting
+        width: whole ? button.width : dots.implicitWidth + Theme.gapMedium
+        height: whole ? button.height : dots.implicitHeight + Theme.gapSmall
+        radius: whole ? Theme.radiusSmall : height / 2
+        color: button.waitOnPad ? Theme.surface : "transparent"
 
-            width: whole ? button.width : wait.implicitWidth + Theme.gapMedium
-            height: whole ? button.height : wait.height + Theme.gapSmall
-            radius: whole ? Theme.radiusSmall : height / 2
-            color: button.waitOnPad ? Theme.surface : "transparent"
+        Loader {
+            id: dots
 
-            LoadingDots {
-                id: wait
-                anchors.centerIn: parent
+            anchors.centerIn: parent
+            active: button.waiting
+            sourceComponent: LoadingDots {
                 implicitHeight: dotSize
                 dotSize: Theme.gapSmall
-                dotColor: button.waitColor
                 Accessible.ignored: true
             }
+            onLoaded: item.dotColor = Qt.binding(() => button.waitColor)
         }
     }
 }
