@@ -22,6 +22,7 @@ constexpr qsizetype DefaultBudget = 8 << 20;
 /// A picture drawn this recently is kept over the budget, so that the pictures of one screen, which arrive
 /// together, are not given back before they are drawn.
 constexpr Seconds Fresh = 2s;
+constexpr Seconds TrimStep = 100ms;
 /// The pictures given back leave holes in the heap, which glibc does not hand back by itself; they go back
 /// once no picture has been given back for so long.
 constexpr Seconds RestBeforeReturning = 1s;
@@ -100,7 +101,8 @@ private:
             State& oldest = *order.back();
             if (now - oldest.lastDrawn < Fresh) {
                 if (now >= trimAt) {
-                    trimAt = oldest.lastDrawn + Fresh;
+                    // Never at once: the clock's rounding could otherwise find it fresh again and again.
+                    trimAt = std::max(oldest.lastDrawn + Fresh, now + TrimStep);
                     Loop::Get().AfterRealTime(&Loop::Get(), trimAt - now, [this] { Trim(); });
                 }
                 return;
