@@ -1,38 +1,14 @@
 // A tour of the screens: what a change costs, and what it leaves behind.
 
-#include "Bench.h"
+#include "Tour.h"
 
 using Table::Amount;
 
 namespace {
 
-const QStringList HubScreens{"HomeActuPanel",    "HomeContestPanel", "HomeGiftPanel",    "ShopPanel",
-                             "LeaderboardPanel", "ProfilePanel",     "AchievementPanel", "MyStatsPanel",
-                             "EditProfilePanel", "ShoppingPanel",    "NotifsPanel",      "FeedbackPanel",
-                             "MapPanel",         "HomePartnerPanel"};
-const QStringList SpaceScreens{"PartnerHomePanel", "PartnerContestPanel", "PartnerGiftPanel"};
-
-class Tour : public Bench {
+/// A tour with games played after it.
+class PlayingTour : public Tour {
 protected:
-    /// Makes that many changes, round and round, each through `change`.
-    void Walk(int changes, const std::function<void(const QString&)>& change) {
-        const QStringList screens = SpaceScreens + HubScreens;
-        for (int step = 0; step < changes; ++step) {
-            const QString& screen = screens[step % screens.size()];
-            Config().currentNamespace.reset();
-            if (SpaceScreens.contains(screen))
-                Config().currentNamespace =
-                    *std::ranges::find(Config().namespaces, BasketSpace, &Namespace::id);
-            change(screen);
-        }
-    }
-
-    /// Returns once a frame has shown the screen.
-    void Show(const QString& screen) {
-        Gui().Open(screen);
-        RunUntilFrame(Window(), [&] { return Screen() == screen; });
-    }
-
     void WalkAndPlay(int changes, int games) {
         Walk(changes, [this](const QString& screen) { Show(screen); });
         for (int game = 0; game < games; ++game) {
@@ -43,8 +19,6 @@ protected:
         Gui().ShowHomePartner();
         RunFor(1s);
     }
-
-    const int round = static_cast<int>(HubScreens.size() + SpaceScreens.size());
 };
 
 }  // namespace
@@ -90,7 +64,7 @@ TEST_F(Tour, ScreenChange) {
                       Amount(Median(firstTimes), "ms, ") + Amount(std::ranges::max(firstTimes), "ms"));
 }
 
-TEST_F(Tour, Growth) {
+TEST_F(PlayingTour, Growth) {
     // The harness keeps every line of the log, which the app does not.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     WalkAndPlay(5 * round, 6);

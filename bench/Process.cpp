@@ -100,7 +100,7 @@ TEST_F(Bench, Process) {
 
     const double start = Median(starts), bareStart = Median(bareStarts), hub = Median(hubs);
     Table::Print("Process start to first frame", Amount(start, "ms, ", 0) + Amount(start / bareStart, "x", 2),
-                 "bare window " + Amount(bareStart, "ms", 0), "at most 2 x", start <= 2 * bareStart);
+                 "bare window " + Amount(bareStart, "ms", 0), "at most 1.75 x", start <= 1.75 * bareStart);
     Table::Print("First frame to a usable hub, signed in", Amount(hub, "ms", 0), "", "at most 1300 ms",
                  hub <= 1300);
 

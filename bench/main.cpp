@@ -18,7 +18,7 @@ class FailurePrinter : public testing::EmptyTestEventListener {
 const QStringList Benchmarks{"Process",     "ScreenChange",      "Basket",        "Football",  "News",
                              "Leaderboard", "Friends",           "Stream",        "Merge",     "Growth",
                              "ListGrowth",  "LeaderboardGrowth", "FriendsGrowth", "Refreshes", "ReaderTree",
-                             "Clip",        "ClipTime",          "Changes"};
+                             "Clip",        "ClipTime",          "Changes",       "Session"};
 
 }  // namespace
 

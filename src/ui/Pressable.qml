@@ -17,7 +17,7 @@ ButtonBase {
     /// Whether its wait is drawn on a pad of its own, over what the control shows; a control whose caption
     /// makes way for it draws it on its face.
     property bool waitOnPad: true
-    property alias waitColor: wait.dotColor
+    property color waitColor: Theme.mintDeep
 
     textColor: Theme.ink
     fontSize: Theme.fontBody
@@ -35,24 +35,30 @@ ButtonBase {
     Accessible.selected: selected
 
     // A request that it sent has waited a while: the control says that it works on it. A small control, an
-    // icon, makes way for it whole; a larger one, a tile, under a pill in its middle.
+    // icon, makes way for it whole; a larger one, a tile, under a pill in its middle. Its dots are built only
+    // then, since every control of every screen has them.
     Rectangle {
         readonly property bool whole: button.width < 2 * Theme.touch && button.height < 2 * Theme.touch
 
         z: 1
         anchors.centerIn: parent
         visible: button.waiting
-        width: whole ? button.width : wait.implicitWidth + Theme.gapMedium
-        height: whole ? button.height : wait.height + Theme.gapSmall
+        width: whole ? button.width : dots.implicitWidth + Theme.gapMedium
+        height: whole ? button.height : dots.implicitHeight + Theme.gapSmall
         radius: whole ? Theme.radiusSmall : height / 2
         color: button.waitOnPad ? Theme.surface : "transparent"
 
-        LoadingDots {
-            id: wait
+        Loader {
+            id: dots
+
             anchors.centerIn: parent
-            implicitHeight: dotSize
-            dotSize: Theme.gapSmall
-            Accessible.ignored: true
+            active: button.waiting
+            sourceComponent: LoadingDots {
+                implicitHeight: dotSize
+                dotSize: Theme.gapSmall
+                Accessible.ignored: true
+            }
+            onLoaded: item.dotColor = Qt.binding(() => button.waitColor)
         }
     }
 }

@@ -87,6 +87,30 @@ TEST_F(LongListTest, AHiddenListsPageIsNoLongerAskedAndIsAskedAgainWhenItComesBa
     }
 }
 
+TEST_F(LongListTest, AHiddenListKeepsOnlyTheRowsOnViewAndHasThemAtOnceWhenItComesBack) {
+    SignIn();
+    PageTo(10);
+    ScrollToTop();
+    const qsizetype builtOnView = list->Rows().size();
+    const auto onView = [this] {
+        const QRectF view = list->mapRectFromScene(QRectF({}, Window()->size()));
+        return std::ranges::count_if(
+            list->Rows(), [&](const SceneObject* row) { return ListContainer::Overlaps(row, view); });
+    };
+    const qsizetype shown = onView();
+    ASSERT_GT(builtOnView, shown) << "the rows near the view are built too";
+
+    Gui().ShowHome();
+    Settle();
+    EXPECT_EQ(std::ssize(list->Rows()), shown);
+    EXPECT_THAT(TitlesBuilt(), testing::Contains("n0"));
+
+    Tap("Actus");
+    EXPECT_EQ(onView(), shown) << "the rows on view are there from the first frame";
+    Settle();
+    EXPECT_GT(std::ssize(list->Rows()), shown) << "the rows near the view are built again";
+}
+
 TEST_F(LongListTest, ARowScrolledFarAwayComesBackAsThePlayerLeftIt) {
     SignIn();
     const QString text = QString("mot ").repeated(80);

@@ -28,6 +28,11 @@ TEST_F(TileCacheTest, DownloadsAndMemoryAreBounded) {
         http->Take(QString("/9/%1/5").arg(x)).ReplyRaw(Samples::Png());
     }
     EXPECT_TRUE(cache.Find({9, 200, 5}).isNull());
+
+    // A hidden map keeps what it shows.
+    cache.KeepOnly({{{9, 7, 5}, {}}});
+    EXPECT_FALSE(cache.Find({9, 7, 5}).isNull());
+    EXPECT_TRUE(cache.Find({9, 8, 5}).isNull());
 }
 
 TEST_F(TileCacheTest, AFailedTileIsAskedForAgainOnlyLater) {

@@ -1,8 +1,10 @@
+#include <QBuffer>
 #include <QDir>
 #include <future>
 
 #include "shell/media/ImageLoaderAdapter.h"
 #include "shell/media/MediaStream.h"
+#include "shell/media/SpriteCache.h"
 #include "support/FullDisk.h"
 #include "support/ScreenTest.h"
 
@@ -30,6 +32,53 @@ protected:
     }
 
     QByteArrayList results;
+};
+
+/// Pictures of one colour, as the server would stream them, each shown in a picture of its own.
+class PictureBudgetTest : public MediaTest {
+protected:
+    static constexpr int Side = 64;
+    static constexpr qsizetype PictureBytes = Side * Side * 4;
+
+    struct Shown {
+        QColor colour;
+        Sprite kept;
+        Image* picture;
+    };
+
+    void TearDown() override {
+        Sprite::SetBudget(budgetBefore);
+        MediaTest::TearDown();
+    }
+
+    /// Streams the picture once, shows it, and lets the time pass after which it may be given back.
+    Shown& Show(QColor colour) {
+        auto* picture = new Image(Window()->contentItem());
+        picture->setSize({Side, Side});
+        shown.push_back({colour, {}, picture});
+        Shown& one = shown.back();
+        picture->SetSprite(SpriteCache::GetAsync(one.kept, Path(one), "Binary", "no picture :: "));
+        EXPECT_EQ(AwaitRequest(), Path(one));
+        QImage image(Side, Side, QImage::Format_RGB32);
+        image.fill(colour);
+        QBuffer buffer;
+        image.save(&buffer, "png");
+        Chunk(buffer.data());
+        End();
+        WaitFor([&] { return Draw(), !picture->Drawn().isNull(); }, "the picture");
+        Advance(3s);
+        return one;
+    }
+    static QString Path(const Shown& one) { return "/pictures/" + one.colour.name().mid(1) + ".png"; }
+    static bool Draws(const Shown& one, int side) {
+        const QImage& drawn = one.picture->Drawn();
+        return drawn.width() == side * one.picture->window()->effectiveDevicePixelRatio() &&
+               drawn.pixelColor(drawn.width() / 2, drawn.height() / 2) == one.colour;
+    }
+
+    /// Room for two and a half of them, beside the app's own.
+    const qsizetype budgetBefore = Sprite::SetBudget(PictureBytes * 5 / 2);
+    std::list<Shown> shown;
 };
 
 TEST_F(MediaTest, StreamsOneFileAtATimeAndThenReadsTheCache) {
@@ -138,6 +187,34 @@ TEST_F(MediaTest, AnotherThreadBlocksUntilTheStreamEndsOrTheAppQuits) {
     QuitApp();
     EXPECT_FALSE(second.get());
     EXPECT_THAT(CachedFiles(), testing::IsEmpty());
+}
+
+TEST_F(PictureBudgetTest, TheLeastRecentlyDrawnIsGivenBackAndDecodedAgainFromTheFileCacheWhenDrawn) {
+    Shown& first = Show(Qt::red);
+    Shown& second = Show(Qt::green);
+    const Shown& third = Show(Qt::blue);
+    EXPECT_FALSE(first.kept.IsDecoded());
+    EXPECT_TRUE(second.kept.IsDecoded());
+    EXPECT_TRUE(third.kept.IsDecoded());
+    EXPECT_LE(Sprite::DecodedBytes(), PictureBytes * 5 / 2);
+    EXPECT_TRUE(Draws(first, Side)) << "a picture given back stays on view";
+
+    // Drawn at another size, it is read again from the disk while the server says nothing.
+    first.picture->setSize({Side / 2, Side / 2});
+    WaitFor([&] { return Draw(), Draws(first, Side / 2); }, "the picture drawn again");
+    EXPECT_EQ(socket->Count("api:get-media"), 0);
+    EXPECT_TRUE(first.kept.IsDecoded());
+    EXPECT_FALSE(second.kept.IsDecoded()) << "the least recently drawn goes next";
+    EXPECT_TRUE(third.kept.IsDecoded());
+
+    // Without its file, it is asked of the server; refused, the picture falls back to the layout's drawing.
+    for (const QString& file : CachedFiles()) QFile::remove(Utilities::GetCachePath() + file);
+    second.picture->setSize({Side / 2, Side / 2});
+    EXPECT_TRUE(Draws(second, Side)) << "what was drawn stays while it is fetched";
+    EXPECT_EQ(AwaitRequest(), Path(second));
+    End(false);
+    WaitFor([&] { return Draw(), second.picture->Drawn().isNull(); }, "the placeholder");
+    EXPECT_FALSE(second.picture->HasSprite());
 }
 
 }  // namespace

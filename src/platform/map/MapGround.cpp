@@ -22,6 +22,11 @@ void MapGround::AddCircle(const MapCircle& circle) {
     update();
 }
 
+void MapGround::itemChange(ItemChange change, const ItemChangeData& value) {
+    QQuickPaintedItem::itemChange(change, value);
+    if (change == ItemVisibleHasChanged && !value.boolValue) tiles.KeepOnly(camera.Tiles());
+}
+
 void MapGround::paint(QPainter* painter) {
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     for (const auto& [id, frame] : camera.Tiles()) {

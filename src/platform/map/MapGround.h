@@ -13,7 +13,8 @@ struct MapCircle {
     double strokeWidth = 0;
 };
 
-/// The flat layer of a map: its tiles, a neutral grid where they are missing, and its circles.
+/// The flat layer of a map: its tiles, a neutral grid where they are missing, and its circles. Hidden, it
+/// keeps only the tiles that it shows.
 class MapGround : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
@@ -27,6 +28,9 @@ public:
     void paint(QPainter* painter) override;
 
     TileCache tiles;
+
+protected:
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
     /// From the tile itself, or else from the part of a coarser one that covers the same ground.

@@ -37,6 +37,12 @@ void TileCache::Want(const std::vector<MapCamera::PlacedTile>& wanted) {
     DownloadNext();
 }
 
+void TileCache::KeepOnly(const std::vector<MapCamera::PlacedTile>& shown) {
+    queued.clear();
+    for (const TileId& id : tiles.keys())
+        if (std::ranges::find(shown, id, &MapCamera::PlacedTile::id) == shown.end()) tiles.remove(id);
+}
+
 QImage TileCache::Find(TileId id) const {
     const Tile* tile = tiles.object(id);
     return tile ? tile->picture : QImage();

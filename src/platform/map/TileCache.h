@@ -21,6 +21,8 @@ public:
     void SetUrlTemplate(const QString& value) { urlTemplate = value; }
     /// Fetches those that are missing, in order, in place of the ones still queued.
     void Want(const std::vector<MapCamera::PlacedTile>& wanted);
+    /// Forgets every tile but those, as a hidden map does: what it shows again is there at once.
+    void KeepOnly(const std::vector<MapCamera::PlacedTile>& shown);
     /// A null picture while the tile is missing.
     QImage Find(TileId id) const;
 

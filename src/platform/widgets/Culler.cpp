@@ -40,7 +40,11 @@ void Culler::itemChange(ItemChange change, const ItemChangeData& value) {
 
 void Culler::Cull() {
     if (!target || !list || !target->isVisible()) {
-        shown = false;
+        // A hidden list keeps only the rows on view, and gives their pictures back.
+        if (std::exchange(shown, false) && target && list) {
+            list->KeepOnly(target->mapRectFromScene(QRectF({}, window()->size())));
+            for (SceneObject* row : list->Rows()) Flatten(row, false, true);
+        }
         return;
     }
     const QRectF onView = target->mapRectFromScene(QRectF({}, window()->size()));

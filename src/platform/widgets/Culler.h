@@ -11,7 +11,8 @@ class RowItem;
 /// `opacity`. At each frame it tells the `list`, whose rows `target` holds, where the view is, so that the
 /// list builds the rows coming near and gives back the far ones; it then looks at the built rows only, and
 /// draws each near the view from a picture of itself (its `layer`) unless its `live` is true, and checks that
-/// what the row draws lies within its bounds.
+/// what the row draws lies within its bounds. A hidden list keeps only the rows on view, and no picture of
+/// them.
 class Culler : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT

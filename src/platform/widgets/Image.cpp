@@ -57,7 +57,7 @@ Image::Image(QQuickItem* parent) : Graphic(parent) {
     connect(this, &Graphic::colorChanged, this, recompose);
     connect(this, &QQuickItem::widthChanged, this, recompose);
     connect(this, &QQuickItem::heightChanged, this, recompose);
-    connect(this, &QQuickItem::visibleChanged, this, recompose);
+    connect(this, &QQuickItem::visibleChanged, this, [this] { isVisible() ? polish() : update(); });
 }
 
 void Image::SetSprite(const Sprite& value) {
@@ -75,18 +75,22 @@ void Image::updatePolish() {
     const double pixelRatio = window()->effectiveDevicePixelRatio();
     const QSize frame = (size() * pixelRatio).toSize();
 
-    composed = {};
-    if (source.IsReady() && !frame.isEmpty()) {
-        static QCache<QString, QImage> cache(ComposedCacheBytes);
-        const QString key =
-            QString::asprintf("%llu %dx%d %d %g %d %x", source.Id(), frame.width(), frame.height(), fit,
-                              radius * pixelRatio, squareBottom, Color().rgba());
-        if (const QImage* cached = cache.object(key)) {
-            composed = *cached;
-        } else {
-            composed = Compose(source, frame, pixelRatio);
-            cache.insert(key, new QImage(composed), composed.sizeInBytes());
-        }
+    if (!source.IsReady() || frame.isEmpty()) {
+        composed = {};
+        return update();
+    }
+    static QCache<QString, QImage> cache(ComposedCacheBytes);
+    const QString key =
+        QString::asprintf("%llu %dx%d %d %g %d %x", source.Id(), frame.width(), frame.height(), fit,
+                          radius * pixelRatio, squareBottom, Color().rgba());
+    if (const QImage* cached = cache.object(key)) {
+        composed = *cached;
+    } else if (!source.IsDecoded()) {
+        // What is drawn stays until the picture given back is decoded again.
+        return source.WhenDecoded(this, [this] { sprite.IsReady() ? polish() : emit spriteChanged(); });
+    } else {
+        composed = Compose(source, frame, pixelRatio);
+        cache.insert(key, new QImage(composed), composed.sizeInBytes());
     }
     update();
 }
@@ -120,8 +124,9 @@ QImage Image::Compose(const Sprite& source, QSize frame, double pixelRatio) cons
 
 QSGNode* Image::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     auto* node = static_cast<SharedTextureNode*>(old);
-    if (node && node->key != composed.cacheKey()) delete std::exchange(node, nullptr);
-    if (composed.isNull()) return nullptr;
+    // A hidden picture gives its texture back; what it draws is kept, to be drawn again at once.
+    if (node && (node->key != composed.cacheKey() || !isVisible())) delete std::exchange(node, nullptr);
+    if (composed.isNull() || !isVisible()) return nullptr;
     if (!node) node = new SharedTextureNode(window(), composed);
 
     const QSizeF shown = QSizeF(composed.size()) / window()->effectiveDevicePixelRatio();

@@ -35,6 +35,8 @@ public:
     /// The sprite on display.
     const Sprite& GetSprite() const { return sprite; }
     bool HasSprite() const { return sprite.IsReady(); }
+    /// The picture as it is drawn, in the window's pixels.
+    const QImage& Drawn() const { return composed; }
     QString Caption() const { return caption; }
     void SetCaption(const QString& value);
     bool IsWaiting() const { return wanted.GetStatus() == Sprite::Status::Pending; }

@@ -220,6 +220,17 @@ std::vector<SceneObject*> ListContainer::KeepNear(const QRectF& onView) {
     return rows;
 }
 
+void ListContainer::KeepOnly(const QRectF& onView) {
+    std::pair nowBuilt{entries.size(), size_t{0}};
+    for (size_t index = built.first; index < built.second; ++index) {
+        Entry& entry = entries[index];
+        if (IsGone(entry)) continue;
+        if (entry.row && entry.build && !Overlaps(entry.row, onView)) Release(entry);
+        if (entry.row) nowBuilt = {std::min(nowBuilt.first, index), index + 1};
+    }
+    built = nowBuilt.first < nowBuilt.second ? nowBuilt : std::pair{size_t{0}, size_t{0}};
+}
+
 void ListContainer::Release(Entry& entry) {
     if (auto* row = qobject_cast<RowItem*>(entry.row)) row->CheckClips();
     SceneObject* row = std::exchange(entry.row, nullptr);

@@ -74,6 +74,9 @@ public:
     /// the rows that are built, which are all near the view: it looks at those and the ones coming near
     /// only, whatever the length of the list. `onView` is in the coordinates of the rows' parent.
     std::vector<SceneObject*> KeepNear(const QRectF& onView);
+    /// Gives back the built rows that do not overlap `onView`, as a hidden list does; they are built again
+    /// as they come near.
+    void KeepOnly(const QRectF& onView);
     /// Whether a row, or what holds its place, reaches into `area`, in the coordinates of the rows' parent.
     static bool Overlaps(const QQuickItem* row, const QRectF& area);
 

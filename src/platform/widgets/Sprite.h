@@ -7,7 +7,9 @@
 class QObject;
 
 /// A shared handle to a picture, which may still be on its way. Copies see the same picture arrive.
-/// Main loop only, except `Decode`.
+/// The decoded pictures that can be decoded again keep to a budget in bytes: past it, those drawn least
+/// recently are given back, and each is decoded again when it is next to be drawn. Main loop only, except
+/// `Decode`.
 class Sprite {
 public:
     enum class Status { None, Pending, Ready, Failed };
@@ -26,13 +28,25 @@ public:
 
     Status GetStatus() const;
     bool IsReady() const { return GetStatus() == Status::Ready; }
-    /// Ends the wait; a null image marks the sprite as failed.
+    /// Ends the wait, or that of a picture given back; a null image marks the sprite as failed.
     void Settle(const QImage& image) const;
+    /// Puts the picture under the budget once it has settled: given back, it is decoded again by
+    /// `decodeAgain`, which settles the sprite that it gets.
+    void KeepWithinBudget(std::function<void(const Sprite&)> decodeAgain) const;
+    /// Whether the picture can be drawn at once; false while it is given back, until it is decoded again.
+    bool IsDecoded() const;
+    /// Runs `action` once the picture can be drawn or has failed (at once when it can), unless `owner` is
+    /// gone; a picture given back is decoded again for it.
+    void WhenDecoded(QObject* owner, std::function<void()> action) const;
+    /// Sets the budget of the decoded pictures, in bytes, and gives the one before.
+    static qsizetype SetBudget(qsizetype bytes);
+    /// What the decoded pictures under the budget hold now, in bytes.
+    static qsizetype DecodedBytes();
     /// Runs `action` once the sprite is no longer pending (at once when it is not), unless `owner` is gone.
     void WhenSettled(QObject* owner, std::function<void()> action) const;
 
     QSize Size() const;
-    /// The picture at exactly that size; drawings stay sharp.
+    /// The picture at exactly that size; drawings stay sharp. None while it is given back.
     QImage Render(QSize size) const;
     /// Tells this picture from every other of the run.
     quint64 Id() const;
@@ -43,5 +57,6 @@ public:
 
 private:
     struct State;
+    class Budget;
     std::shared_ptr<State> state;
 };

@@ -58,6 +58,9 @@ Sprite SpriteCache::Get(const QString& image, const QString& encoding, Mode mode
         sprites.removeIf([](const auto& entry) { return !entry.value().IsShared(); });
 
     const Sprite sprite = Sprite::Pending();
+    sprite.KeepWithinBudget([image, encoding, failureText](const Sprite& givenBack) {
+        Services::Get<SpriteCache>().Load(givenBack, image, encoding, failureText);
+    });
     sprites.insert({image, encoding}, sprite);
     if (const MediaPtr media = mode == Mode::Sync ? MediaAtHand(image, encoding) : nullptr)
         sprite.Settle(DecodeOrLog(media, failureText));
@@ -69,10 +72,12 @@ Sprite SpriteCache::Get(const QString& image, const QString& encoding, Mode mode
 void SpriteCache::Load(const Sprite& sprite, const QString& image, const QString& encoding,
                        const char* failureText) {
     const auto decode = [this, sprite, failureText](MediaPtr media) {
-        decoders.start([this, sprite, media, failureText] {
+        // The handle goes back to the main loop with the picture, so that it is never let go elsewhere.
+        decoders.start([this, sprite, media, failureText]() mutable {
             const QImage picture = DecodeOrLog(media, failureText);
             QMetaObject::invokeMethod(
-                this, [sprite, picture] { sprite.Settle(picture); }, Qt::QueuedConnection);
+                this, [sprite = std::move(sprite), picture] { sprite.Settle(picture); },
+                Qt::QueuedConnection);
         });
     };
     ImageLoaderAdapter::GetImageAsync(Utilities::GetCachePath(), image, encoding, {}, this, decode);

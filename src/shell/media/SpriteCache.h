@@ -7,8 +7,9 @@
 #include "platform/widgets/Sprite.h"
 
 /// The sprites of image pairs. A record keeps the sprite it was given, and records with the same pair share
-/// one. Nothing here throws: a failure is logged after `failureText` and gives a failed sprite, and the next
-/// call tries again.
+/// one. Their pictures keep to the budget of decoded pictures (`Sprite`): one given back is read again from
+/// the file cache, or fetched again, and decoded when it is next drawn. Nothing here throws: a failure is
+/// logged after `failureText` and gives a failed sprite, and the next call tries again.
 class SpriteCache : public QObject {
 public:
     /// Ready at once when the picture is inline or in the file cache; else pending, as from `GetAsync`.
