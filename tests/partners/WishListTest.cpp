@@ -62,6 +62,23 @@ TEST_F(WishListTest, APartnerQuestionVotesInItsSpace) {
     EXPECT_FALSE(IsVisible("WishCard"));
 }
 
+TEST_F(WishListTest, ALostVoteOnASpacesCardIsToldByThatSpacesList) {
+    SetSpace("foot");
+    Open({QuestionOf("Quel lot ?")});
+    Tap("Ballon");
+    http->Take("vote").Lose();
+    Advance(1s);
+    http->Reply("loading", {{"numberToLoad", 3}, {"hash", "fresh"}});
+    http->Reply("loading/0", {{"key", "user"}, {"value", PrintJson(ToJson(Config().RequireUser()))}});
+    Advance();
+    // The product's list does not hold it: the space's list tells that the vote was not made.
+    http->Reply("getwishlists", ListOf("questions", std::vector<Json>{}));
+    EXPECT_EQ(http->Reply("getpartnerwishlists", ListOf("data", {QuestionOf("Quel lot ?")})),
+              Json({{"namespace", "foot"}, {"appUUID", "u1"}}));
+    EXPECT_THAT(toasts, testing::Contains("Votre vote n'a pas été pris en compte. Vous pouvez réessayer."));
+    EXPECT_EQ(http->Count("vote"), 0) << "never sent again";
+}
+
 TEST_F(WishListTest, LaterNewsComeOverTheSocket) {
     Open({QuestionOf("q")}, longNews);
     ScrollToEnd("actuContainer");

@@ -6,6 +6,12 @@
 
 namespace {
 
+Settlement::Endings VoteEndings(const Action& accepted) {
+    return {"Votre vote a bien été pris en compte.",
+            "Votre vote n'a pas été pris en compte. Vous pouvez réessayer.",
+            "Nous ne pouvons pas savoir si votre vote a été pris en compte.", accepted};
+}
+
 /// Its reply lost, the vote is told by the question in the server's list: voted or not.
 UserRefresh::Settle SettleUnknownVote(const QString& question, const QString& read, const Json& body,
                                       const char* listField, const Action& accepted) {
@@ -15,10 +21,30 @@ UserRefresh::Settle SettleUnknownVote(const QString& question, const QString& re
                                     &WishQuestion::question, &WishQuestion::voted));
         });
     };
-    return Settlement::Of(judge,
-                          {"Votre vote a bien été pris en compte.",
-                           "Votre vote n'a pas été pris en compte. Vous pouvez réessayer.",
-                           "Nous ne pouvons pas savoir si votre vote a été pris en compte.", accepted});
+    return Settlement::Of(judge, VoteEndings(accepted));
+}
+
+/// A space's cards vote as the product's do, so their vote is told by the space's list when the product's
+/// does not hold the question.
+UserRefresh::Settle SettleUnknownVoteOfACard(const QString& question, const Action& accepted) {
+    const Json listed{{"skip", 0}, {"limit", Settlement::WholeList}, {"appUUID", Config().appUUID}};
+    const auto& space = Config().currentNamespace;
+    if (!space) return SettleUnknownVote(question, "getwishlists", listed, "questions", accepted);
+    const Json inSpace{{"namespace", space->id}, {"appUUID", Config().appUUID}};
+    const auto judge = [=](const std::function<void(Verdict)>& rule) {
+        Http().SendHTTPRequestAsJSON("getwishlists", listed, &Gui(), [=](const HTTPResponse& response) {
+            const auto general = ArrayField<WishQuestion>(response.AsJson(), "questions");
+            if (std::ranges::find(general, question, &WishQuestion::question) != general.end())
+                return rule(
+                    Settlement::ByFlag(general, question, &WishQuestion::question, &WishQuestion::voted));
+            Http().SendHTTPRequestAsJSON(
+                "getpartnerwishlists", inSpace, &Gui(), [=](const HTTPResponse& own) {
+                    rule(Settlement::ByFlag(ArrayField<WishQuestion>(own.AsJson(), "data"), question,
+                                            &WishQuestion::question, &WishQuestion::voted));
+                });
+        });
+    };
+    return Settlement::Of(judge, VoteEndings(accepted));
 }
 
 void SendVote(const QString& question, const QString& vote, const Action& removeCard) {
@@ -27,7 +53,6 @@ void SendVote(const QString& question, const QString& vote, const Action& remove
         Analytics::LogEvent("vote_wishlist");
         removeCard();
     };
-    const Json listed{{"skip", 0}, {"limit", Settlement::WholeList}, {"appUUID", Config().appUUID}};
     Http().SendHTTPRequest(
         "vote", fields, &Gui(),
         [removeCard](const HTTPResponse& response) {
@@ -36,7 +61,7 @@ void SendVote(const QString& question, const QString& vote, const Action& remove
             if (result.success) removeCard();
             Toast::Show(result.message);
         },
-        SettleUnknownVote(question, "getwishlists", listed, "questions", accepted));
+        SettleUnknownVoteOfACard(question, accepted));
 }
 
 void SendPartnerVote(const QString& question, const QString& vote, const Action& removeCard) {
